@@ -1,0 +1,52 @@
+# Part of ./dev: drives CMake, Ninja and CTest.
+
+export CCACHE_DIR=${CCACHE_DIR:-$cache/ccache} CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-10G}
+
+# configure PRESET. After the first time, Ninja reruns CMake when it has to.
+configure() {
+    local folder=$root/build/$1
+    install_packages "${build_packages[@]}"
+    make_once sqlite make_sqlite
+    [[ $folder/build.ninja -nt $root/CMakePresets.json ]] && return
+    say "Configuring $1"
+    quietly cmake -S "$root" --preset "$1" -D "KV_SQLITE_DIR=$cache/sqlite" -D CMAKE_MESSAGE_LOG_LEVEL=NOTICE
+    touch "$folder/build.ninja"
+    [[ $1 != debug64 ]] || ln -sf build/debug64/compile_commands.json "$root/compile_commands.json"
+}
+
+# build PRESET TARGET...
+build() {
+    local options=(-j "$(nproc)" -l $(($(nproc) * 2)))
+    [[ -t 1 ]] || options+=(--quiet)
+    configure "$1"
+    say "Building $1: ${*:2}"
+    flock "$root/build/$1" ninja -C "$root/build/$1" "${options[@]}" "${@:2}"
+}
+
+run_ctest() {
+    ctest --test-dir "$root/build/debug64" --output-on-failure --no-tests=error --parallel 2 "$@"
+}
+
+# The folders under tests/ that hold tests and whose path contains the given text.
+test_folders() {
+    find "$root/tests" -name '*Test.cpp' -printf '%P\n' | sed 's|/[^/]*$||' | sort -u | grep -F -- "$1" || true
+}
+
+# test_some FOLDER [FILTER], or test_some FILTER. A filter that is a plain word matches anywhere in a name.
+test_some() {
+    local pattern=${1#tests/} filter=${2:-} folders targets
+    mapfile -t folders < <(test_folders "${pattern%/}")
+    if ((${#folders[@]} == 0)); then
+        [[ -z $filter && $1 != */* ]] || fail "No folder of tests matches $1."
+        filter=$1
+        mapfile -t folders < <(test_folders "")
+    fi
+    [[ ! $filter =~ ^[[:alnum:]_.]+$ ]] || filter="*$filter*"
+    [[ -z $filter ]] || export GTEST_FILTER=$filter
+
+    targets=("${folders[@]//\//_}")
+    build debug64 "${targets[@]/#/test_}"
+    open_private_desktop
+    run_ctest --tests-regex "^($(IFS='|' && echo "${folders[*]}"))\$"
+    grep -q '^Test Passed' "$root/build/debug64/Testing/Temporary/LastTest.log" || fail "No test matches $filter."
+}

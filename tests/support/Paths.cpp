@@ -1,0 +1,37 @@
+#include "tests/support/Paths.h"
+
+#include <windows.h>
+
+#include <array>
+
+namespace kv {
+namespace {
+
+/// Everything is found from here, `build\PRESET\bin\NAME.exe`, so that no path is compiled in.
+std::filesystem::path ProgramFile() {
+    std::array<wchar_t, 4 * MAX_PATH> name{};
+    GetModuleFileNameW(nullptr, name.data(), name.size());
+    return name.data();
+}
+
+std::filesystem::path BuildDir() {
+    return ProgramFile().parent_path().parent_path();
+}
+
+}  // namespace
+
+std::filesystem::path SourceDir() {
+    return BuildDir().parent_path().parent_path();
+}
+
+std::filesystem::path StageDir() {
+    return BuildDir() / L"stage";
+}
+
+std::filesystem::path ScratchDir() {
+    const auto folder = BuildDir() / L"scratch" / ProgramFile().stem();
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace kv
