@@ -48,5 +48,5 @@ test_some() {
     build debug64 "${targets[@]/#/test_}"
     open_private_desktop
     run_ctest --tests-regex "^($(IFS='|' && echo "${folders[*]}"))\$"
-    grep -q '^Test Passed' "$root/build/debug64/Testing/Temporary/LastTest.log" || fail "No test matches $filter."
+    grep '^\[  PASSED  \] [1-9]' "$root/build/debug64/Testing/Temporary/LastTest.log" || fail "No test ran."
 }

@@ -1,8 +1,8 @@
 #include "tests/support/Paths.h"
 
-#include <windows.h>
-
 #include <array>
+
+#include "platform/rtl/Windows.h"
 
 namespace kv {
 namespace {
