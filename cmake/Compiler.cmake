@@ -28,9 +28,15 @@ set(CMAKE_CXX_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
 find_program(KV_CCACHE ccache)
 if(KV_CCACHE)
     set(CMAKE_C_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${KV_CCACHE})
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${KV_CCACHE})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
 endif()
 
 # One shared copy of the C++ run time lets an exception cross from host to module.
 add_link_options(-shared-libgcc $<$<CONFIG:Release>:-s>)
+
+# LLD links unoptimised code twenty times as fast as the GNU linker.
+if(CMAKE_BUILD_TYPE STREQUAL Debug)
+    add_link_options(-B${CMAKE_CURRENT_LIST_DIR}/lld -fno-use-linker-plugin)
+endif()

@@ -9,12 +9,14 @@ list(FILTER support_sources EXCLUDE REGEX "Test\\.cpp$")
 add_library(support STATIC EXCLUDE_FROM_ALL ${support_sources})
 target_link_libraries(support PUBLIC googletest INTERFACE contract)
 add_dependencies(support runtime)
+kv_use_precompiled(support tests)
 
 # Builds `sources` into a program that links only the layers that `folder` may use. The shared main
 # function is used unless the sources have their own.
 function(kv_test_program target folder sources)
     add_executable(${target} EXCLUDE_FROM_ALL ${sources})
     add_dependencies(tests ${target})
+    kv_use_precompiled(${target} tests)
     if(folder MATCHES "^platform")
         set(layers packages)
     elseif(folder MATCHES "^(controls|gallery)")

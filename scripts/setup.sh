@@ -4,7 +4,7 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/qnvjcxx
 mkdir -p "$cache"
 
 build_packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest cmake
-    ninja-build ccache clang-format python3 python3-xlrd python3-xlwt python3-openpyxl)
+    ninja-build ccache lld clang-format python3 python3-xlrd python3-xlwt python3-openpyxl)
 desktop_packages=(wine wine64 xvfb locales fonts-wqy-microhei python3)
 sqlite_packages=(dpkg-dev gcc libc6-dev make tcl)
 
