@@ -15,6 +15,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # Sources are UTF-8; strings in the program are code page 936. GB18030 gives the same bytes for our
 # texts and, unlike GBK, can also hold the literals in <chrono>.
 string(APPEND CMAKE_CXX_FLAGS " -fexec-charset=GB18030 -Wall -Wextra -Werror -pipe")
+string(APPEND CMAKE_RC_FLAGS " --codepage=65001")
 if(KV_CHECKED)
     string(APPEND CMAKE_CXX_FLAGS " -D_GLIBCXX_ASSERTIONS -fsanitize=undefined -fsanitize-undefined-trap-on-error")
 endif()
