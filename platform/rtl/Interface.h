@@ -30,11 +30,22 @@ consteval GUID Guid(const char (&text)[39]) {
     using BaseInterface = Base;        \
     static constexpr GUID InterfaceId = Guid(guid)
 
-/// Keeps a position of the method table that nobody here calls.
-#define KV_RESERVED(position)           \
-    virtual void Reserved##position() { \
-        RaiseNotSupported(__func__);    \
-    }
+/// Stands in place of `= 0` after a method that nobody here calls, so implementers may leave it out.
+#define KV_OPTIONAL \
+    { RaiseNotSupported(__func__); }
+
+/// Keeps the listed positions of the method table, which have no name here.
+#define KV_RESERVED(...) KV_RESCAN(KV_RESERVE_FIRST(__VA_ARGS__))
+
+// The walk over that list. Each rescan takes one more position, which is enough for 40 of them.
+#define KV_RESERVE_FIRST(position, ...) \
+    virtual void Reserved##position() KV_OPTIONAL __VA_OPT__(KV_RESERVE_REST KV_NO_ARGUMENTS(__VA_ARGS__))
+#define KV_RESERVE_REST() KV_RESERVE_FIRST
+#define KV_NO_ARGUMENTS ()
+#define KV_RESCAN(...) KV_RESCAN_13(KV_RESCAN_13(KV_RESCAN_13(__VA_ARGS__)))
+#define KV_RESCAN_13(...) KV_RESCAN_4(KV_RESCAN_4(KV_RESCAN_4(__VA_ARGS__)))
+#define KV_RESCAN_4(...) KV_RESCAN_1(KV_RESCAN_1(KV_RESCAN_1(__VA_ARGS__)))
+#define KV_RESCAN_1(...) __VA_ARGS__
 
 /// The root of the reference-counted interfaces. They have no data and no virtual destructor, so a
 /// method's position is its place in the declaration, and these three are 0, 1 and 2.

@@ -25,4 +25,5 @@
 #undef GetObject
 #undef GetUserName
 #undef LoadImage
+#undef RegisterClass
 #undef TextOut
