@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <utility>
 
 #include "platform/rtl/Windows.h"
@@ -16,7 +17,7 @@ class UniqueHandle {
 public:
     UniqueHandle() = default;
     explicit UniqueHandle(Handle handle)
-        : handle_{handle == reinterpret_cast<Handle>(-1) ? Handle{} : handle} {
+        : handle_{handle == std::bit_cast<Handle>(INVALID_HANDLE_VALUE) ? Handle{} : handle} {
         if (handle_) CountHandles(+1);
     }
     UniqueHandle(UniqueHandle&& other) noexcept : handle_{std::exchange(other.handle_, Handle{})} {}
