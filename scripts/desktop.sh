@@ -62,9 +62,10 @@ open_private_desktop() {
     read -r display <"$desktop/display" || fail "Xvfb did not start: $(<"$desktop/log")"
     export DISPLAY=:$display
 
-    # Wine's services start now, so that they do not hold on to the output of the first program.
+    # There is no window manager here, and Wine would wait two seconds for one at every window it closes.
+    # This also starts Wine's services, so that they do not hold on to the output of the first program.
     $wine_server --persistent &>/dev/null
-    wine_loader cmd /c exit &>/dev/null </dev/null
+    wine_loader reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f &>/dev/null </dev/null
 }
 
 close_private_desktop() {
