@@ -76,8 +76,10 @@ void TComponent::SetStateDeep(TComponentFlag flag, bool value) {
 }
 
 void TComponent::FinishLoading() {
-    for (TComponent* component : Components())
-        if (component->IsLoading()) component->FinishLoading();
+    // One component's `Loaded` may free another.
+    const auto owned = Components();
+    for (const auto& component : std::vector<Weak<TComponent>>(owned.begin(), owned.end()))
+        if (component && component->IsLoading()) component->FinishLoading();
     Loaded();
 }
 

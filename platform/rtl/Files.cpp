@@ -51,6 +51,7 @@ String ChangeFileExt(StringView path, StringView extension) {
 }
 
 String JoinPath(StringView folder, StringView relative) {
+    if (folder.empty()) return String{relative};
     relative.remove_prefix(std::min(relative.find_first_not_of(kSeparators), relative.size()));
     return String{WithoutClosingSeparator(folder)}.append("\\").append(relative);
 }
