@@ -153,9 +153,12 @@ TAbstractHashList::Place TAbstractHashList::SearchSorted(const char* key) const 
 }
 
 int TAbstractHashList::InsertPosition(const char* key) const noexcept {
-    Place place{-1, false};
-    IgnoreErrors([&] { place = SearchSorted(key); });
-    return place.Found ? place.Index + 1 : place.Index;
+    try {
+        const Place place = SearchSorted(key);
+        return place.Found ? place.Index + 1 : place.Index;
+    } catch (...) {
+        return -1;
+    }
 }
 
 int TAbstractHashList::InsertItem(THashNode* node, int index) {
