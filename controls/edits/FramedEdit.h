@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <concepts>
+
+#include "controls/base/KvCustomEdit.h"
+#include "controls/edits/SideLined.h"
+
+namespace kv {
+
+/// An edit or a memo whose side lines replace the system's border. Read-only looks like disabled.
+template <std::derived_from<TKvCustomEdit> Base>
+class TFramedEdit : public TSideLined<Base> {
+public:
+    void AfterConstruction() override {
+        Base::AfterConstruction();
+        this->ControlStyle -= {csSetCaption, csOpaque};
+        this->SetBorderStyle(bsNone);
+    }
+
+protected:
+    static constexpr int kDefaultTextSpace = 4;
+
+    TColor FrameColor(TFrameState state) const { return frameColors_[state]; }
+    void SetFrameColor(TFrameState state, TColor value) { this->SetFrameField(frameColors_[state], value); }
+
+    TFrameState FrameState() const override {
+        return this->GetReadOnly() ? frDisabled : TSideLined<Base>::FrameState();
+    }
+
+    void DrawSideLines(TCanvas& canvas, const TRect& area) override {
+        this->DrawSideLineRings(canvas, area, FrameColor(FrameState()));
+    }
+
+    /// Takes one pixel from each framed side, however many rings there are.
+    virtual void AdjustSideRect(TRect& rect) const { InsetBySideLines(rect, this->GetSideLines(), 1); }
+
+private:
+    /// By `TFrameState`.
+    std::array<TColor, 4> frameColors_{clBackground, clOlive, clOlive, clBackground};
+};
+
+}  // namespace kv

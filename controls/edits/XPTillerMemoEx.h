@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controls/base/KvCustomMemo.h"
+#include "controls/edits/FramedEdit.h"
+
+namespace kv {
+
+/// A flat memo whose frame shows its state. The wheel scrolls it line by line.
+class TXPTillerMemoEx : public TFramedEdit<TKvCustomMemo> {
+public:
+    TXPTillerMemoEx() { TabOnEnter = false; }
+
+    /// The frame under the mouse.
+    TColor GetSelectBorderColor() const { return FrameColor(frHot); }
+    virtual void SetSelectBorderColor(TColor value) { SetFrameColor(frHot, value); }
+    TColor GetFocusBorderColor() const { return FrameColor(frFocused); }
+    virtual void SetFocusBorderColor(TColor value) { SetFrameColor(frFocused, value); }
+    /// The frame while disabled or read-only.
+    TColor GetDisableBorderColor() const { return FrameColor(frDisabled); }
+    virtual void SetDisableBorderColor(TColor value) { SetFrameColor(frDisabled, value); }
+    TColor GetUnfocuseBorderColor() const { return FrameColor(frNormal); }
+    virtual void SetUnfocuseBorderColor(TColor value) { SetFrameColor(frNormal, value); }
+
+    int GetTextLeftSpace() const { return textLeftSpace_; }
+    virtual void SetTextLeftSpace(int value) { SetTextSpace(textLeftSpace_, value); }
+    int GetTextTopSpace() const { return textTopSpace_; }
+    virtual void SetTextTopSpace(int value) { SetTextSpace(textTopSpace_, value); }
+    int GetTextRightSpace() const { return textRightSpace_; }
+    virtual void SetTextRightSpace(int value) { SetTextSpace(textRightSpace_, value); }
+    int GetTextBottomSpace() const { return textBottomSpace_; }
+    virtual void SetTextBottomSpace(int value) { SetTextSpace(textBottomSpace_, value); }
+
+protected:
+    void WndProc(TMessage& message) override;
+    TRect EditRect(TRect area) const override;
+
+private:
+    int textLeftSpace_ = kDefaultTextSpace;
+    int textTopSpace_ = kDefaultTextSpace;
+    int textRightSpace_ = kDefaultTextSpace;
+    int textBottomSpace_ = kDefaultTextSpace;
+};
+
+}  // namespace kv
