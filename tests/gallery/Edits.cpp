@@ -1,0 +1,98 @@
+#include "controls/base/KvCustomMaskEdit.h"
+#include "controls/edits/XPPassEdit.h"
+#include "controls/edits/XPTillerMemoEx.h"
+#include "tests/gallery/Gallery.h"
+
+namespace kv {
+namespace {
+
+constexpr TColor kHouseBlue = 0xF5A823;
+constexpr TColor kLightGrey = 0xC5C5C5;
+constexpr TColor kPaleGrey = 0xF0F0F0;
+
+class EditGallery : public Gallery {
+protected:
+    /// Takes the next cell of a grid of three columns.
+    template <class Control>
+    Control& Cell(const String& caption, const String& text, int height = 28) {
+        const TPoint at{20 + cells_ % 3 * 205, 10 + cells_ / 3 * 60};
+        ++cells_;
+        Caption(at, caption);
+        Control& control = Add<Control>(Bounds(at.X, at.Y + 20, 190, height));
+        control.SetAutoSize(false);
+        control.SetText(text);
+        return control;
+    }
+
+    template <class Control = TXPTilerEditEx>
+    Control& Edit(const String& caption, const String& text = "增值税专用发票") {
+        Control& edit = Cell<Control>(caption, text);
+        edit.SetUnfocusedColor(kLightGrey);
+        edit.SetBorderColor(clGray);
+        edit.SetFocusBorderColor(kHouseBlue);
+        edit.SetDisableColor(clSilver);
+        edit.SetDisableBackGroundColor(kPaleGrey);
+        return edit;
+    }
+
+    void Number(const String& caption, TInputStyle style) {
+        TXPTilerEditEx& edit = Edit(caption);
+        edit.SetInputStyle(style);
+        edit.SetDecimalLength(2);
+        edit.SetValue(13.5);
+        edit.SetAlignment(taRightJustify);
+    }
+
+    TXPTillerMemoEx& Memo(const String& caption) {
+        auto& memo =
+            Cell<TXPTillerMemoEx>(caption, "备注：货到付款，发票随货同行，请核对税号。\r\n第二段", 90);
+        memo.SetUnfocuseBorderColor(kLightGrey);
+        memo.SetSelectBorderColor(clGray);
+        memo.SetFocusBorderColor(kHouseBlue);
+        memo.SetDisableBorderColor(clSilver);
+        return memo;
+    }
+
+    void SkipRow() { cells_ += 3; }
+
+private:
+    int cells_ = 0;
+};
+
+TEST_F(EditGallery, Edits) {
+    Edit("normal");
+    MoveMouse(Edit("hot"));
+    Edit("focused").SetFocus();
+    Edit("read-only").SetReadOnly(true);
+    Edit("disabled").SetEnabled(false);
+    Edit("underlined").SetSideLines({SL_BUTTOM});
+    Number("percent", ISPercent);
+    Number("number", ISNumber);
+    Number("currency", IsCurrency);
+    Edit("password character").SetPasswordChar(L'*');
+    Edit<TXPTilerPassEdit>("password edit");
+    form->Load([this] { Edit<TXPTilerPassEdit>("prompt", "").SetPrompt("请输入证书口令"); });
+
+    TXPTilerEditEx& rings = Edit("three blended rings");
+    rings.SetUnfocusedColor(kHouseBlue);
+    rings.SetSideWidth(3);
+    rings.SetSideBlendStep(90);
+    Cell<TKvCustomEdit>("base edit", "增值税专用发票");
+    Cell<TKvCustomEdit>("base edit with a password", "secret").SetPasswordChar(L'*');
+    Cell<TKvCustomMaskEdit>("mask edit", "202001").SetEditMask("0000-00-00;0;_");
+    Save("edits");
+}
+
+TEST_F(EditGallery, Memos) {
+    Memo("normal");
+    MoveMouse(Memo("hot"));
+    Memo("focused").SetFocus();
+    SkipRow();
+    Memo("read-only").SetReadOnly(true);
+    Memo("disabled").SetEnabled(false);
+    Memo("scroll bar").SetScrollBars(ssVertical);
+    Save("memos");
+}
+
+}  // namespace
+}  // namespace kv
