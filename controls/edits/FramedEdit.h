@@ -18,6 +18,11 @@ public:
         this->SetBorderStyle(bsNone);
     }
 
+    void SetSideLines(TSideLines value) override {
+        TSideLined<Base>::SetSideLines(value);
+        this->UpdateEditRect();
+    }
+
 protected:
     static constexpr int kDefaultTextSpace = 4;
 

@@ -120,6 +120,8 @@ TEST_F(FlatEdits, TextIsCentredAndMovesWithItsMargins) {
     edit.SetTextLeftSpace(10);
     edit.SetTextTopOffset(-3);
     EXPECT_EQ(Ink(edit), ink.Offset(6, -3));
+    edit.SetSideLines({SL_TOP, SL_BUTTOM});
+    EXPECT_EQ(Ink(edit), ink.Offset(5, -3));
 }
 
 TEST_F(FlatEdits, PasswordIsMaskedWhereTextWouldBe) {
