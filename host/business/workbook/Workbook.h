@@ -17,6 +17,7 @@ struct TSheetCell {
     int Column = 0;
     /// Untrimmed, and wide because a sheet may hold characters that code page 936 lacks. A number has no
     /// exponent and no decoration (13% is "0.13"), but keeps the zeros of a format such as 000000.
+    /// A date reads "2024-01-31".
     WideString Text;
     /// The cell is a number of more than 15 digits, so the spreadsheet has already dropped the last ones.
     bool LostDigits = false;
@@ -35,8 +36,8 @@ struct TSheetRow {
 /// The rows that are not empty, from top to bottom.
 using TSheetRows = std::vector<TSheetRow>;
 
-/// Reads the first sheet of an .xls or .xlsx file, whatever its name says. Throws `EWorkbookError`, or
-/// `EOSError` when the file cannot be read at all.
+/// Reads the first visible sheet of an .xls or .xlsx file, whatever its name says. Throws `EWorkbookError`,
+/// or `EOSError` when the file cannot be read at all.
 TSheetRows ReadWorkbook(StringView path);
 /// The same for the contents of such a file.
 TSheetRows ParseWorkbook(std::string_view bytes);

@@ -1,0 +1,50 @@
+#include "host/business/workbook/BiffReader.h"
+
+#include <algorithm>
+
+namespace kv {
+
+using biff::Record;
+
+Record TBiffReader::NextRecord() {
+    const auto id = stream_.Read<Record>();
+    record_ = TByteReader{stream_.Take(stream_.Read<std::uint16_t>())};
+    return id;
+}
+
+WideString TBiffReader::ReadString() {
+    constexpr std::size_t kRunSize = 4;
+    const std::size_t length = Read<std::uint16_t>();
+    auto flags = Read<std::uint8_t>();
+    const std::size_t runs = flags & biff::kHasRuns ? Read<std::uint16_t>() : 0;
+    const std::size_t phoneticsSize = flags & biff::kHasPhonetics ? Read<std::uint32_t>() : 0;
+
+    WideString text;
+    text.reserve(length);
+    while (text.size() < length) {
+        // Each continuation says anew how wide its characters are.
+        while (Remaining() == 0) flags = Read<std::uint8_t>();
+        text +=
+            flags & biff::kWideCharacters ? record_.Read<wchar_t>() : wchar_t{record_.Read<std::uint8_t>()};
+    }
+    Skip(runs * kRunSize);
+    Skip(phoneticsSize);
+    return text;
+}
+
+bool TBiffReader::IsContinued() const {
+    return TByteReader{stream_}.Read<Record>() == Record::Continue;
+}
+
+void TBiffReader::Continue() {
+    if (NextRecord() != Record::Continue) RaiseDamagedWorkbook();
+}
+
+void TBiffReader::Skip(std::size_t size) {
+    while (size > 0) {
+        if (Remaining() == 0) Continue();
+        size -= record_.Take(std::min(size, Remaining())).size();
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/business/workbook/ByteReader.h"
+#include "platform/xls/Biff.h"
+
+namespace kv {
+
+/// Walks through the records of a workbook stream, and through the fields of each.
+class TBiffReader {
+public:
+    TBiffReader(std::string_view stream, std::size_t offset) : stream_{stream, offset} {}
+
+    /// Leaves the rest of the present record unread.
+    biff::Record NextRecord();
+    /// The bytes left in the present record, not counting its continuations.
+    std::size_t Remaining() const { return record_.Remaining(); }
+    /// True when the record and its continuations are used up.
+    bool AtEnd() const { return Remaining() == 0 && !IsContinued(); }
+
+    template <class T>
+    T Read() {
+        if (Remaining() == 0) Continue();
+        return record_.Read<T>();
+    }
+    /// A string with a 16-bit length. Its formatting runs and phonetic reading are dropped.
+    WideString ReadString();
+
+private:
+    bool IsContinued() const;
+    void Continue();
+    void Skip(std::size_t size);
+
+    TByteReader stream_;
+    TByteReader record_;
+};
+
+}  // namespace kv

@@ -1,0 +1,155 @@
+#include "host/business/workbook/SheetBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Format.h"
+
+namespace kv {
+namespace {
+
+constexpr int kMaxRows = 1 << 20;
+constexpr int kMaxColumns = 1 << 14;
+constexpr std::size_t kMaxMemory = 400 << 20;
+/// About what a cell takes apart from its characters.
+constexpr std::size_t kItemSize = 64;
+
+/// The first number of 16 digits.
+constexpr double kInexactFrom = 1e15;
+
+bool IsBuiltInDateFormat(int id) {
+    constexpr std::pair<int, int> kRanges[] = {{14, 17}, {22, 22}, {27, 31}, {36, 36}, {50, 54}, {57, 58}};
+    return std::ranges::any_of(kRanges, [id](auto range) { return id >= range.first && id <= range.second; });
+}
+
+/// True when a year or a day stands outside quotes, brackets and escapes.
+bool IsDatePattern(std::wstring_view pattern) {
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        switch (pattern[i]) {
+            case L'"': i = std::min(pattern.find(L'"', i + 1), pattern.size()); break;
+            case L'[': i = std::min(pattern.find(L']', i), pattern.size()); break;
+            case L'\\':
+            case L'_':
+            case L'*': ++i; break;
+            case L'y':
+            case L'Y':
+            case L'd':
+            case L'D': return true;
+        }
+    }
+    return false;
+}
+
+/// The number of zeros of a pattern that has nothing else, but for padding and further sections.
+std::size_t LeastDigitsOf(std::wstring_view pattern) {
+    const std::wstring_view digits = pattern.substr(0, pattern.find_first_of(L"_;"));
+    return digits.find_first_not_of(L'0') == digits.npos ? digits.size() : 0;
+}
+
+String NumberText(double value, std::size_t leastDigits) {
+    if (value == std::trunc(value) || std::abs(value) >= kInexactFrom) {
+        String digits = FloatToFixed(std::abs(value), 0);
+        if (digits.size() < leastDigits) digits.insert(0, leastDigits - digits.size(), '0');
+        return value < 0 ? '-' + digits : digits;
+    }
+    const String text = FloatToStr(value);
+    const std::size_t mark = text.find("E-");
+    if (mark == text.npos) return text;
+
+    const auto significant = std::ranges::count_if(text.substr(0, mark), [](char c) { return c >= '0'; });
+    const int exponent = TryStrToInt(text.substr(mark + 2)).value();
+    return FloatToFixed(value, exponent + static_cast<int>(significant) - 1);
+}
+
+std::optional<String> DateText(double days, bool from1904) {
+    const TDateTime date = from1904 ? EncodeDate(1904, 1, 1) + days : days;
+    if (days < 1 || date >= EncodeDate(9999, 12, 31)) return std::nullopt;
+    return FormatDateTime(date == DateOf(date) ? "yyyy-mm-dd" : "yyyy-mm-dd hh:nn:ss", date);
+}
+
+}  // namespace
+
+void RaiseNoWorkbook() {
+    throw EWorkbookError{"所选文件不是Excel 97-2003（xls）或更新版本（xlsx）的工作簿。"};
+}
+
+void RaiseDamagedWorkbook() {
+    throw EWorkbookError{"Excel文件已损坏，无法读取。"};
+}
+
+void RaiseProtectedWorkbook() {
+    throw EWorkbookError{"Excel文件设有密码，请取消密码后再导入。"};
+}
+
+void RaiseOversizedWorkbook() {
+    throw EWorkbookError{"Excel文件的内容过多，请拆分后再导入。"};
+}
+
+void TSheetBuilder::AddSharedString(WideString text) {
+    Claim(text.size());
+    sharedStrings_.push_back(std::move(text));
+}
+
+void TSheetBuilder::AddNumberFormat(int id, std::wstring_view pattern) {
+    Claim(0);
+    numberFormats_[id] = {LeastDigitsOf(pattern), IsDatePattern(pattern)};
+}
+
+void TSheetBuilder::AddCellStyle(int numberFormatId) {
+    Claim(0);
+    styles_.push_back(numberFormatId);
+}
+
+void TSheetBuilder::AddText(TCellPlace place, WideString text) {
+    Add(place.Row, {place.Column, std::move(text)});
+}
+
+void TSheetBuilder::AddSharedText(TCellPlace place, std::size_t index) {
+    if (index >= sharedStrings_.size()) RaiseDamagedWorkbook();
+    AddText(place, sharedStrings_[index]);
+}
+
+void TSheetBuilder::AddNumber(TCellPlace place, double value, std::size_t style) {
+    if (!std::isfinite(value)) RaiseDamagedWorkbook();
+    const NumberFormat format = FormatOf(style);
+    if (const auto date = format.IsDate ? DateText(value, datesFrom1904_) : std::nullopt)
+        return AddText(place, ToWide(*date));
+    Add(place.Row,
+        {place.Column, ToWide(NumberText(value, format.LeastDigits)), std::abs(value) >= kInexactFrom});
+}
+
+void TSheetBuilder::AddBoolean(TCellPlace place, bool value) {
+    AddText(place, value ? L"TRUE" : L"FALSE");
+}
+
+TSheetRows TSheetBuilder::TakeRows() {
+    TSheetRows rows;
+    rows.reserve(rows_.size());
+    for (auto& [row, cells] : std::exchange(rows_, {})) {
+        if (!std::ranges::is_sorted(cells, {}, &TSheetCell::Column))
+            std::ranges::stable_sort(cells, {}, &TSheetCell::Column);
+        rows.push_back({row + 1, std::move(cells)});
+    }
+    return rows;
+}
+
+TSheetBuilder::NumberFormat TSheetBuilder::FormatOf(std::size_t style) const {
+    if (style >= styles_.size()) return {};
+    const auto own = numberFormats_.find(styles_[style]);
+    return own != numberFormats_.end() ? own->second : NumberFormat{0, IsBuiltInDateFormat(styles_[style])};
+}
+
+void TSheetBuilder::Add(int row, TSheetCell cell) {
+    if (row < 0 || row >= kMaxRows || cell.Column < 0 || cell.Column >= kMaxColumns) RaiseDamagedWorkbook();
+    if (cell.Text.empty()) return;
+    Claim(cell.Text.size());
+    rows_.try_emplace(rows_.end(), row)->second.push_back(std::move(cell));
+}
+
+void TSheetBuilder::Claim(std::size_t characters) {
+    claimed_ += kItemSize + characters * sizeof(wchar_t);
+    if (claimed_ > kMaxMemory) RaiseOversizedWorkbook();
+}
+
+}  // namespace kv

@@ -1,0 +1,10 @@
+# The import templates, which the module copies for the user.
+block()
+    set(script ${CMAKE_CURRENT_LIST_DIR}/make_templates.py)
+    set(folder ${KV_STAGE_DIR}/Res)
+    set(templates ${folder}/商品信息导入模板.xls ${folder}/客户信息导入模板.xls)
+    add_custom_command(OUTPUT ${templates} DEPENDS ${script} COMMAND /usr/bin/python3 -B ${script} ${folder} VERBATIM)
+    add_custom_target(import_templates DEPENDS ${templates})
+    add_dependencies(stage import_templates)
+    add_dependencies(test_host_business_workbook import_templates)
+endblock()

@@ -1,0 +1,138 @@
+"""Writes the workbooks that WorkbookTest.cpp reads: with xlwt and openpyxl, and by hand what they cannot."""
+
+import datetime
+import os
+import struct
+import sys
+import zipfile
+
+import openpyxl
+import xlwt
+from xlwt.CompoundDoc import XlsDoc
+
+os.chdir(sys.argv[1])
+
+# (row, column, value, number format)
+CELLS = [
+    (0, 0, "编码", "General"),
+    (0, 2, " A&B <公司> 😀", "General"),
+    (1, 0, "000123", "@"),
+    (1, 1, 123, "000000"),
+    (1, 2, 913101157, "General"),
+    (1, 3, 123456789012345, "0.00E+00"),
+    (1, 4, 1010101010000000000, "General"),
+    (4, 0, 0.13, "0%"),
+    (4, 1, -12.5, '0.00"d";[Red]-0.00'),
+    (4, 2, -7, "General"),
+    (4, 3, 0.00000015, "General"),
+    (4, 4, 0.1 + 0.2, "General"),
+    (5, 1, True, "General"),
+    (5, 27, datetime.date(2024, 1, 31), "yyyy/m/d"),
+]
+MANY = [(row, 0, f"{'商品' if row % 3 else 'é'}{row}" + "." * (row % 211), "@") for row in range(3000)]
+
+
+def write_xls(name, cells):
+    book = xlwt.Workbook()
+    book.add_sheet("hidden").visibility = 1
+    sheet = book.add_sheet("first")
+    styles = {pattern: xlwt.easyxf(num_format_str=pattern) for pattern in {cell[3] for cell in cells}}
+    for row, column, value, pattern in cells:
+        sheet.write(row, column, value, styles[pattern])
+    book.add_sheet("second").write(0, 0, "other")
+    book.save(name)
+
+
+def write_xlsx(name, cells):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    for row, column, value, pattern in cells:
+        sheet.cell(row + 1, column + 1, value).number_format = pattern
+    book.create_sheet("hidden", 0).sheet_state = "hidden"
+    book.create_sheet("second")["A1"] = "other"
+    book.active = sheet
+    book.save(name)
+
+
+def record(kind, body=b""):
+    return struct.pack("<HH", kind, len(body)) + body
+
+
+def write_records(name, shared, cells):
+    def substream(body):
+        return record(0x809, bytes(16)) + body + record(0x0A)
+
+    def globals_(offset):
+        return substream(shared + record(0x85, struct.pack("<IHBB", offset, 0, 1, 0) + b"a"))
+
+    XlsDoc().save(name, globals_(len(globals_(0))) + substream(cells))
+
+
+def cell(kind, column, body):
+    return record(kind, struct.pack("<HHH", 0, column, 0) + body)
+
+
+def formula(column, result):
+    return cell(0x06, column, result + bytes(8))
+
+
+def wide(text):
+    return b"\1" + text.encode("utf-16-le")
+
+
+def write_rows(name, rows):
+    """Copies cells.xlsx with other rows in its sheet."""
+    sheet = f"<x:worksheet xmlns:x='x'><x:sheetData>{rows}</x:sheetData></x:worksheet>"
+    with zipfile.ZipFile("cells.xlsx") as source, zipfile.ZipFile(name, "w", zipfile.ZIP_DEFLATED) as copy:
+        for member in source.namelist():
+            copy.writestr(member, sheet if member.endswith("sheet2.xml") else source.read(member))
+
+
+for suffix, write in ("xls", write_xls), ("xlsx", write_xlsx):
+    write(f"cells.{suffix}", CELLS)
+    write(f"many.{suffix}", MANY)
+
+# The first string has a formatting run and a phonetic reading, and turns wide in its continuation.
+write_records(
+    "rare.xls",
+    record(0xFC, struct.pack("<IIHBHI", 2, 2, 3, 0x0C, 1, 3) + b"ab")
+    + record(0x3C, wide("丙") + bytes(5))
+    + record(0x3C, bytes(2) + b"\1\0" + wide("丁")),
+    cell(0xFD, 1, struct.pack("<I", 1))
+    + cell(0xFD, 0, struct.pack("<I", 0))
+    + cell(0x204, 2, b"\2\0" + wide("直\r"))
+    + formula(3, struct.pack("<d", 2.5))
+    + formula(4, b"\0\0\0\0\0\0\xff\xff")
+    + record(0x207, b"\2\0" + wide("结果"))
+    + formula(5, b"\1\0\0\0\0\0\xff\xff")
+    + cell(0x205, 6, b"\7\1")
+    + record(0x809, bytes(16))
+    + cell(0x203, 7, struct.pack("<d", 9))
+    + record(0x0A),
+)
+write_rows(
+    "rare.xlsx",
+    "<row><c t='inlineStr'><is><r><t>ab</t></r><r><rPr/><t>丙</t></r><rPh><t>bing</t></rPh></is></c>"
+    "<c t='inlineStr'><is><t>丁</t></is></c><c t='inlineStr'><is><t>直_x000D_</t></is></c>"
+    "<c><f>5/2</f><v>2.5</v></c><c t='str'><f>A1</f><v>结果</v></c><c t='b'><v>0</v></c>"
+    "<c t='e'><v>#DIV/0!</v></c><c><f>A1</f><v/></c></row>",
+)
+
+write_records("password.xls", record(0x2F, bytes(6)), b"")
+write_records(
+    "repeated.xls",
+    record(0xFC, struct.pack("<IIHB", 1, 1, 8000, 0) + b"x" * 8000),
+    cell(0xFD, 0, bytes(4)) * 40000,
+)
+write_rows("far_row.xlsx", "<row r='2000000000'><c><v>1</v></c></row>")
+write_rows("far_column.xlsx", "<row><c r='ZZZZZZZZ1'><v>1</v></c></row>")
+write_rows("no_string.xlsx", "<row><c t='s'><v>99</v></c></row>")
+write_rows("unclosed.xlsx", "<row>")
+with zipfile.ZipFile("bomb.xlsx", "w", zipfile.ZIP_DEFLATED, compresslevel=1) as bomb:
+    with bomb.open("_rels/.rels", "w") as member:
+        for _ in range(257):
+            member.write(bytes(1 << 20))
+with zipfile.ZipFile("other.zip", "w") as other:
+    other.writestr("readme.txt", "no workbook")
+with open("text.xls", "w", encoding="gbk") as text:
+    text.write("编码,名称\n")
