@@ -1,6 +1,7 @@
 #include "platform/forms/WindowWatch.h"
 
 #include <commctrl.h>
+#include <utility>
 
 #include "platform/forms/Application.h"
 

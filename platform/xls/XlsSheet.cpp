@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/rtl/Files.h"
 #include "platform/rtl/Format.h"

@@ -1,6 +1,7 @@
 #include "host/business/workbook/XlsReader.h"
 
 #include <bit>
+#include <utility>
 
 #include "host/business/workbook/BiffReader.h"
 
