@@ -1,5 +1,6 @@
 #include "controls/painting/XPTillerCommon.h"
 
+#include "platform/forms/WinControl.h"
 #include "platform/rtl/Format.h"
 
 namespace kv {
@@ -98,6 +99,10 @@ int GetXPColorScheme() {
         return 0;
     if (_wcsicmp(name, L"HOMESTEAD") == 0) return 1;
     return _wcsicmp(name, L"METALLIC") == 0 ? 2 : 0;
+}
+
+bool IsControlEnabled(const TControl& control) {
+    return control.GetEnabled() && (!control.GetParent() || IsControlEnabled(*control.GetParent()));
 }
 
 }  // namespace kv

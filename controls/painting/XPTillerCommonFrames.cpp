@@ -1,4 +1,5 @@
 #include "controls/painting/XPTillerCommon.h"
+#include "platform/forms/Control.h"
 
 namespace kv {
 namespace {
@@ -99,6 +100,12 @@ TRect DrawSideLineFrame(TCanvas& canvas, const TRect& bounds, TColor stateColor,
         color = BlendColors(AdjustColor(color, style.SideLightStep), style.SideBlendColor, weight);
     }
     return Shrunk(bounds, sides, rings);
+}
+
+void DrawSideLineFrame(TControl& control, TColor stateColor, const TSideLineStyle& style, bool focused) {
+    // The rings paint each pixel once and never the text between them, so they need no buffer.
+    TControlCanvas canvas{control};
+    DrawSideLineFrame(canvas, control.GetClientRect(), stateColor, style, focused);
 }
 
 TRect DrawFrameBorders(TCanvas& canvas, const TRect& bounds, const TFrameBorders& borders) {

@@ -1,6 +1,7 @@
 #include "controls/painting/XPTillerGrafx.h"
 
 #include "controls/painting/XPTillerCommon.h"
+#include "platform/forms/Form.h"
 
 namespace kv {
 namespace {
@@ -50,6 +51,22 @@ void GrayBitmap(TBitmap& bitmap) {
     ForEachPixel(bitmap, [](BYTE& blue, BYTE& green, BYTE& red) {
         blue = green = red = static_cast<BYTE>((30 * red + 59 * green + 11 * blue) / 100);
     });
+}
+
+void DrawParentBackground(TControl& control, HDC dc, bool invalidateParent) {
+    TWinControl* parent = control.GetParent();
+    if (!parent) return;
+    IgnoreErrors([&] {
+        const SavedDC saved{dc};
+        OffsetViewportOrgEx(dc, -control.GetLeft(), -control.GetTop(), nullptr);
+        IntersectClipRect(dc, 0, 0, parent->ClientWidth(), parent->ClientHeight());
+        // A buffered window erases only when both parameters name the context.
+        const auto context = reinterpret_cast<WPARAM>(dc);
+        parent->Perform(WM_ERASEBKGND, context, parent->DoubleBuffered ? context : 0);
+        parent->Perform(WM_PAINT, context);
+    });
+    const bool paintsItself = dynamic_cast<TForm*>(parent) || dynamic_cast<TCustomControl*>(parent);
+    if (invalidateParent && !paintsItself && !control.IsDesigning()) parent->Invalidate();
 }
 
 }  // namespace kv
