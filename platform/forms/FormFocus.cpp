@@ -82,7 +82,9 @@ void TForm::SelectSibling(bool forward) {
     std::vector<TWinControl*> siblings = activeControl_->GetParent()->TabOrderList();
     std::erase_if(siblings,
                   [this](TWinControl* other) { return other->GetParent() != activeControl_->GetParent(); });
-    if (TWinControl* next = NextStop(siblings, activeControl_, forward)) next->SetFocus();
+    const Weak<TWinControl> next = NextStop(siblings, activeControl_, forward);
+    if (next) next->SetFocus();
+    if (next && next->Focused()) next->Perform(CM_ARROWEDONTO);
 }
 
 void TForm::HandleDialogKey(TMessage& message) {

@@ -67,6 +67,8 @@ enum : UINT {
     /// The focus entered or left the control or its children.
     CM_ENTER,
     CM_EXIT,
+    /// An arrow key has just brought the focus to the control.
+    CM_ARROWEDONTO,
 };
 static_assert(CM_SHOWINGCHANGED == 0xB019);
 
