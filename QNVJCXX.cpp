@@ -1,5 +1,6 @@
 // The module exports nothing. All that it offers a host, its units set up while it is being loaded.
 
+#include "controls/buttons/xppngimage.h"
 #include "framework/link/Kelvora_Application_MemoryManagerInitializer.h"
 #include "framework/link/Kelvora_Application_ModuleInitializer.h"
 #include "framework/link/Kelvora_Application_SharedData.h"
@@ -25,6 +26,7 @@ constexpr TUnit kUnits[] = {
     {ModuleStartup, ModuleShutdown},
 
     // Units that keep something for the whole module.
+    {RegisterPngFormat, UnregisterPngFormat},
 
     // The classes that the host may create, each as {RegisterHostView<TfrmSome>}, in this order:
     // TfrmJcxxMain
