@@ -93,6 +93,10 @@ bool FindCmdLineSwitch(StringView name) {
     });
 }
 
+bool RunsUnderWine() {
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
 void AddTerminateProc(std::function<bool()> procedure) {
     terminateProcs.push_back(std::move(procedure));
 }

@@ -34,6 +34,8 @@ TStringDynArray LoadedModuleFiles();
 /// True when an argument of the command line is `name` after `-` or `/`, in any case.
 bool FindCmdLineSwitch(StringView name);
 
+bool RunsUnderWine();
+
 /// Adds a procedure that is asked before the session ends, and may refuse.
 void AddTerminateProc(std::function<bool()> procedure);
 /// Asks them, newest first, until one refuses. True when all agree.
