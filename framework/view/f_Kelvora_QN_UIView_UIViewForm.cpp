@@ -1,5 +1,6 @@
 #include "framework/view/f_Kelvora_QN_UIView_UIViewForm.h"
 
+#include "framework/view/HouseColors.h"
 #include "framework/view/f_ShadowFrame.h"
 #include "platform/forms/Application.h"
 #include "platform/rtl/ClassInfo.h"
@@ -46,6 +47,7 @@ void TQNUIViewForm::DoShow() {
     TUIViewForm::DoShow();
     if (!self) return;
     if (ShadowForm) shadow_->SetShadowVisible(true);
+    ApplyHouseColors(*this);
     Post(WM_AFTERSHOW);
 }
 
