@@ -1,47 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "framework/log/Kelvora_Log_Utils.h"
+#include "tests/support/TextLogger.h"
 
 namespace kv {
 namespace {
 
 using testing::ElementsAre;
-
-struct Logger : KVImplements<TKVInterfacedObject, ILogger> {
-    using Cause = const std::exception*;
-
-    bool IsDebugEnabled() override { return Enabled == 'D'; }
-    bool IsInfoEnabled() override { return Enabled == 'I'; }
-    bool IsWarnEnabled() override { return Enabled == 'W'; }
-    void SetCategory(TClass category) override { Text += category->Name + ':'; }
-    void Debug(const String& text, Cause cause) override { Write('D', text, cause); }
-    void Info(const String& text, Cause cause) override { Write('I', text, cause); }
-    void Warn(const String& text, Cause cause) override { Write('W', text, cause); }
-    void Error(const String& text, Cause cause) override { Write('E', text, cause); }
-    void Fatal(const String& text, Cause cause) override { Write('F', text, cause); }
-    void Debug(const String& text, const TFormatArgs& args, Cause cause) override {
-        Debug(FormatArgs(text, args), cause);
-    }
-    void Info(const String& text, const TFormatArgs& args, Cause cause) override {
-        Info(FormatArgs(text, args), cause);
-    }
-    void Warn(const String& text, const TFormatArgs& args, Cause cause) override {
-        Warn(FormatArgs(text, args), cause);
-    }
-    void Error(const String& text, const TFormatArgs& args, Cause cause) override {
-        Error(FormatArgs(text, args), cause);
-    }
-    void Fatal(const String& text, const TFormatArgs& args, Cause cause) override {
-        Fatal(FormatArgs(text, args), cause);
-    }
-
-    void Write(char level, const String& text, Cause cause) {
-        Text += level + text + (cause ? cause->what() : "") + ' ';
-    }
-
-    char Enabled = 0;
-    String Text;
-};
 
 class LogUtils : public testing::Test {
 protected:
@@ -55,7 +20,7 @@ protected:
         return std::exchange(logger->Text, {});
     }
 
-    Ref<Logger> logger = MakeRef<Logger>();
+    Ref<TTextLogger> logger = MakeRef<TTextLogger>();
     Owned<TLogUtils> log = Make<TLogUtils>(&TObject::Info);
 };
 

@@ -1,6 +1,7 @@
 #include "framework/view/f_Kelvora_QN_UIView_UIViewForm.h"
 #include "platform/rtl/ClassInfo.h"
 #include "tests/support/Desktop.h"
+#include "tests/support/TextLogger.h"
 
 namespace kv {
 namespace {
@@ -129,17 +130,44 @@ TEST_F(View, AnswersItsTwoInterfacesAlikeButForUpdate) {
     EXPECT_FALSE(view->GetVisible());
 }
 
+struct IWizardView : IUIView {
+    KV_INTERFACE(IWizardView, IUIView, "{6F0B6C51-3D0E-4C55-9A59-0D6B7C1E2A47}");
+
+    virtual int StepCount() = 0;
+};
+
+class TfrmWizard : public ViewImplements<TfrmSample, IWizardView> {
+public:
+    int StepCount() override { return 3; }
+};
+
+TEST_F(View, CanAnswerAFurtherViewInterface) {
+    const auto wizard = Supports<IWizardView>(Make<TfrmWizard>().release());
+    const auto product = Supports<IQNUIView>(wizard);
+    wizard->SetTitle("向导");
+    EXPECT_EQ(product->GetTitle(), "向导");
+    EXPECT_EQ(Supports<IWizardView>(product)->StepCount(), 3);
+    wizard->Update();
+    EXPECT_EQ(TakeEvents(), "");
+    Supports<IUIView>(wizard)->Update();
+    EXPECT_EQ(TakeEvents(), "update ");
+}
+
 TEST_F(View, TakesItsServicesByNameAndLetsGoOfThem) {
     EXPECT_FALSE(form->ShadowForm) << "a layout cannot ask for the shadow";
     EXPECT_EQ(form->GetLog()->Category, &TfrmSample::Info);
     const std::shared_ptr<TLogUtils> log = Make<TLogUtils>(&TObject::Info);
+    const auto logger = MakeRef<TTextLogger>();
+    log->SetLogger(logger);
     const Ref<IProgressBar> progress = MakeRef<TProgressBar>();
     TObject& object = *view->GetObject();
     SetPropValue(object, "Log", ToVariant(log));
     SetPropValue(object, "progressbar", ToVariant(progress));
     SetPropValue(object, "ShadowForm", true);
     SetPropValue(object, "Title", String{"商品"});
+    form->SetLog(log);
     EXPECT_EQ(form->GetLog(), log);
+    EXPECT_EQ(logger->Text, "TfrmSample:");
     EXPECT_TRUE(form->ShadowForm);
     EXPECT_EQ(VariantToString(InvokeMethod(object, "GetTitle")), "商品");
 
