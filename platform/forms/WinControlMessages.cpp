@@ -186,6 +186,8 @@ void TWinControl::HandleEnabledChanged() {
     if (!enabled_) LeaveFocus();
     if (window_ && !IsDesigning()) EnableWindow(window_.Get(), enabled_);
     Invalidate();
+    // Some controls look disabled when a parent is.
+    for (TWinControl* child : TabOrderList()) child->Invalidate();
 }
 
 void TWinControl::HandleShowingChanged() {
