@@ -8,7 +8,6 @@
 namespace kv {
 namespace {
 
-constexpr TColor kRestingFrame = Rgb(0xC5, 0xC5, 0xC5);
 constexpr TColor kPressedBlue = Rgb(0x00, 0x76, 0xEC);
 
 void Restyle(TXPTilerEditEx& edit) {
