@@ -1,6 +1,7 @@
 #include "platform/xls/XlsSheet.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <unordered_map>
 #include <utility>
 
@@ -14,7 +15,6 @@ namespace kv {
 namespace {
 
 using biff::Record;
-using Rows = std::vector<TStringDynArray>;
 
 constexpr WORD kGlobalsSubstream = 0x0005;
 constexpr WORD kSheetSubstream = 0x0010;
@@ -94,7 +94,8 @@ public:
     }
 
 private:
-    std::unordered_map<StringView, DWORD> indexes_;
+    std::pmr::monotonic_buffer_resource memory_;
+    std::pmr::unordered_map<StringView, DWORD> indexes_{&memory_};
     std::vector<StringView> texts_;
     DWORD uses_ = 0;
 };
@@ -156,17 +157,6 @@ std::string Globals(const SharedStrings& strings) {
     return stream.replace(offsetField, offset.size(), offset);
 }
 
-/// In digits. A Chinese character takes the room of two, just as it takes two bytes.
-std::vector<std::size_t> ContentWidths(const Rows& rows) {
-    std::vector<std::size_t> widths;
-    for (const TStringDynArray& row : rows) {
-        widths.resize(std::max(widths.size(), row.size()));
-        for (std::size_t column = 0; column < row.size(); ++column)
-            widths[column] = std::max(widths[column], row[column].size());
-    }
-    return widths;
-}
-
 void PutColumn(std::string& stream, std::size_t column, std::size_t contentWidth) {
     constexpr std::size_t kMargin = 2, kWidest = 255, kUnitsPerDigit = 256;
     constexpr DWORD kNoOptions = 0;
@@ -181,25 +171,6 @@ void PutSheetWindow(std::string& stream) {
     Put(stream, Record::Window2, kUsualViewAndSelected, kAtFirstCell, kDefaultGridColor, kDefaultZoom);
 }
 
-std::string Worksheet(const Rows& rows, SharedStrings& strings) {
-    std::string stream;
-    PutBof(stream, kSheetSubstream);
-    const std::vector<std::size_t> widths = ContentWidths(rows);
-    for (std::size_t column = 0; column < widths.size(); ++column) PutColumn(stream, column, widths[column]);
-    Put(stream, Record::Dimensions, Long(0), Long(rows.size()), Word(0), Word(widths.size()), Word(0));
-
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (std::size_t column = 0; column < rows[row].size(); ++column) {
-            const String& text = rows[row][column];
-            if (!text.empty())
-                Put(stream, Record::LabelSst, Word(row), Word(column), kTextXf, strings.Use(text));
-        }
-    }
-    PutSheetWindow(stream);
-    Put(stream, Record::Eof);
-    return stream;
-}
-
 }  // namespace
 
 void TXlsSheet::AddRow(const TStringDynArray& cells) {
@@ -211,12 +182,32 @@ void TXlsSheet::AddRow(const TStringDynArray& cells) {
             throw EXlsError{
                 Format("第%d行的内容过长，一个单元格最多只能容纳%d个字符。", RowCount() + 1, kMaxCellLength)};
     }
-    rows_.push_back(cells);
+
+    contentWidths_.resize(std::max(contentWidths_.size(), cells.size()));
+    for (int column = 0; column < std::ssize(cells); ++column) {
+        const String& text = cells[column];
+        if (text.empty()) continue;
+        cells_.push_back({rowCount_, column, texts_.size(), text.size()});
+        texts_ += text;
+        contentWidths_[column] = std::max(contentWidths_[column], text.size());
+    }
+    ++rowCount_;
 }
 
 std::string TXlsSheet::ToBytes() const {
+    std::string sheet;
+    PutBof(sheet, kSheetSubstream);
+    for (std::size_t column = 0; column < contentWidths_.size(); ++column)
+        PutColumn(sheet, column, contentWidths_[column]);
+    Put(sheet, Record::Dimensions, Long(0), Long(rowCount_), Word(0), Word(contentWidths_.size()), Word(0));
+
     SharedStrings strings;
-    const std::string sheet = Worksheet(rows_, strings);
+    for (const Cell& cell : cells_) {
+        const DWORD index = strings.Use(StringView{texts_}.substr(cell.Offset, cell.Size));
+        Put(sheet, Record::LabelSst, Word(cell.Row), Word(cell.Column), kTextXf, index);
+    }
+    PutSheetWindow(sheet);
+    Put(sheet, Record::Eof);
     return compound::Wrap(biff::kStreamName, Globals(strings) + sheet);
 }
 

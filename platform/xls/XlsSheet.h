@@ -21,7 +21,7 @@ public:
 
     /// Adds a row below the others. Throws `EXlsError`, and adds nothing, beyond one of the limits.
     void AddRow(const TStringDynArray& cells);
-    int RowCount() const { return static_cast<int>(rows_.size()); }
+    int RowCount() const { return rowCount_; }
 
     /// The contents of the file.
     std::string ToBytes() const;
@@ -29,7 +29,18 @@ public:
     void SaveToFile(StringView path) const;
 
 private:
-    std::vector<TStringDynArray> rows_;
+    struct Cell {
+        int Row, Column;
+        /// Where its text lies in `texts_`.
+        std::size_t Offset, Size;
+    };
+
+    // One block for all texts: a heap that holds a million small ones grows slow.
+    String texts_;
+    std::vector<Cell> cells_;
+    /// In digits. A Chinese character takes the room of two, just as it takes two bytes.
+    std::vector<std::size_t> contentWidths_;
+    int rowCount_ = 0;
 };
 
 }  // namespace kv
