@@ -125,13 +125,17 @@ void TSheetBuilder::AddBoolean(TCellPlace place, bool value) {
 }
 
 TSheetRows TSheetBuilder::TakeRows() {
+    const auto place = [](const PlacedCell& placed) { return std::pair{placed.Row, placed.Cell.Column}; };
+    if (!std::ranges::is_sorted(cells_, {}, place)) std::ranges::stable_sort(cells_, {}, place);
+
     TSheetRows rows;
-    rows.reserve(rows_.size());
-    for (auto& [row, cells] : std::exchange(rows_, {})) {
-        if (!std::ranges::is_sorted(cells, {}, &TSheetCell::Column))
-            std::ranges::stable_sort(cells, {}, &TSheetCell::Column);
-        rows.push_back({row + 1, std::move(cells)});
+    for (auto next = cells_.begin(); next != cells_.end();) {
+        const auto end = std::ranges::upper_bound(next, cells_.end(), next->Row, {}, &PlacedCell::Row);
+        TSheetRow& row = rows.emplace_back(TSheetRow{next->Row + 1, {}});
+        row.Cells.reserve(end - next);
+        for (; next != end; ++next) row.Cells.push_back(std::move(next->Cell));
     }
+    cells_.clear();
     return rows;
 }
 
@@ -145,7 +149,7 @@ void TSheetBuilder::Add(int row, TSheetCell cell) {
     if (row < 0 || row >= kMaxRows || cell.Column < 0 || cell.Column >= kMaxColumns) RaiseDamagedWorkbook();
     if (cell.Text.empty()) return;
     Claim(cell.Text.size());
-    rows_.try_emplace(rows_.end(), row)->second.push_back(std::move(cell));
+    cells_.push_back({row, std::move(cell)});
 }
 
 void TSheetBuilder::Claim(std::size_t characters) {

@@ -41,6 +41,11 @@ private:
         bool IsDate = false;
     };
 
+    struct PlacedCell {
+        int Row;
+        TSheetCell Cell;
+    };
+
     NumberFormat FormatOf(std::size_t style) const;
     void Add(int row, TSheetCell cell);
     /// Accounts for one more thing that is kept.
@@ -50,7 +55,8 @@ private:
     std::map<int, NumberFormat> numberFormats_;
     std::vector<int> styles_;
     bool datesFrom1904_ = false;
-    std::map<int, std::vector<TSheetCell>> rows_;
+    /// In one block: rows that grew cell by cell would leave the heap full of holes, and slow.
+    std::vector<PlacedCell> cells_;
     std::size_t claimed_ = 0;
 };
 
