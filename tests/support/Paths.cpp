@@ -34,4 +34,12 @@ std::filesystem::path ScratchDir() {
     return folder;
 }
 
+String StagedFile(StringView relative) {
+    return FromWide((StageDir() / ToWide(relative)).native());
+}
+
+String ScratchFile(StringView relative) {
+    return FromWide((ScratchDir() / ToWide(relative)).native());
+}
+
 }  // namespace kv

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/rtl/Text.h"
+
 namespace kv {
 
 /// The root of the repository.
@@ -13,5 +15,9 @@ std::filesystem::path StageDir();
 /// A folder for this program's files, emptied before each test run. The `prepare.py` and `verify.py`
 /// beside the tests, if there are any, get the same folder.
 std::filesystem::path ScratchDir();
+
+/// A file in one of those two folders, as our own functions take it.
+String StagedFile(StringView relative);
+String ScratchFile(StringView relative);
 
 }  // namespace kv

@@ -15,7 +15,7 @@ using testing::Contains;
 using testing::IsSupersetOf;
 
 String TemplatePath() {
-    return FromWide((StageDir() / L"Res\\Report\\销货清单模板.fr3").wstring());
+    return StagedFile("Res\\Report\\销货清单模板.fr3");
 }
 
 TClientDataSet SalesList(int rows) {
@@ -111,7 +111,7 @@ TEST_F(ReportPreview, IsAWhitePageOnADeskThatFollowsTheWindow) {
     EXPECT_NE(PixelAt(*form, {25, 30}), clWhite);
     EXPECT_EQ(PixelAt(*form, {300, 30}), clWhite);
     EXPECT_FALSE(HasBar(WS_HSCROLL));
-    SaveScreenshot(*form, FromWide((ScratchDir() / "wide.png").wstring()));
+    SaveScreenshot(*form, ScratchFile("wide.png"));
 
     form->SetClientSize(500, 300);
     EXPECT_EQ(Preview().BoundsRect(), form->GetClientRect());
@@ -123,7 +123,7 @@ TEST_F(ReportPreview, IsAWhitePageOnADeskThatFollowsTheWindow) {
     form->SetClientSize(680, 600);
     EXPECT_EQ(Position(SB_HORZ), 0);
     PressKey(VK_END);
-    SaveScreenshot(*form, FromWide((ScratchDir() / "narrow.png").wstring()));
+    SaveScreenshot(*form, ScratchFile("narrow.png"));
 }
 
 TEST_F(ReportPreview, ScrollsByBarWheelAndKeys) {

@@ -14,10 +14,6 @@
 namespace kv {
 namespace {
 
-String ScratchFile(StringView name) {
-    return JoinPath(FromWide(ScratchDir().wstring()), name);
-}
-
 /// Saves the sheet, and has the system check the container.
 void Save(const TXlsSheet& sheet, StringView name) {
     sheet.SaveToFile(ScratchFile(name));

@@ -18,10 +18,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-String ScratchFile(StringView name) {
-    return JoinPath(FromWide(ScratchDir().wstring()), name);
-}
-
 /// Each row as "number|column=text|...", with "!" after a number that has lost digits.
 std::vector<WideString> Describe(const TSheetRows& rows) {
     std::vector<WideString> lines;
@@ -129,13 +125,13 @@ TEST(SmallWorkbook, IsReadFromMiniSectors) {
 }
 
 TEST(ImportTemplates, HoldOnlyTheirHeadings) {
-    const auto read = [](const wchar_t* name) {
-        return Describe(ReadWorkbook(FromWide((StageDir() / L"Res" / name).wstring())));
+    const auto read = [](const char* name) {
+        return Describe(ReadWorkbook(StagedFile(JoinPath("Res", name))));
     };
-    EXPECT_THAT(read(L"商品信息导入模板.xls"),
+    EXPECT_THAT(read("商品信息导入模板.xls"),
                 ElementsAre(L"1|0=编码|1=名称|2=税率|3=规格型号|4=单位|5=单价|6=含税价标志|7=税收分类编码"
                             L"|8=税收分类名称|9=享受优惠政策|10=优惠类型|11=备注"));
-    EXPECT_THAT(read(L"客户信息导入模板.xls"),
+    EXPECT_THAT(read("客户信息导入模板.xls"),
                 ElementsAre(L"1|0=客户名称|1=客户税号|2=地址电话|3=开户行及账号|4=备注"));
 }
 
