@@ -1,0 +1,54 @@
+#include "views/settings/f_Kelvora_QNV_JCXX_SetBase.h"
+
+#include "resources/layouts/LayoutKit.h"
+
+namespace kv {
+
+TfrmSettingBase::TfrmSettingBase() {
+    LayoutKit::Form(*this, "frmSettingBase", "frmSettingBase", {637, 330});
+    SetAlign(alClient);
+}
+
+void TfrmSettingBase::SetNsrsbh(const String& value) {
+    if (Changes(Nsrsbh, value)) {
+        needsLoad_ = true;
+        ForgetCompany();
+    }
+    if (needsLoad_ && !Nsrsbh.empty()) Reload();
+}
+
+bool TfrmSettingBase::ConfirmLeave() {
+    if (!IsModified()) return true;
+    if (MsgDialogBox->ShowQuestion("当前设置已经变化，是否保存？") == kAnswerYes) return Save();
+    Reload();
+    return true;
+}
+
+void TfrmSettingBase::DoCreate() {
+    const Finally useOwnLog{[this] { Log = GetLog(); }};
+    TQNUIViewForm::DoCreate();
+}
+
+void TfrmSettingBase::DoDestroy() {
+    // The progress window is the main view's to close.
+    ProgressBar = nullptr;
+    TQNUIViewForm::DoDestroy();
+}
+
+void TfrmSettingBase::ReportSaveFailure(const String& className, const String& text,
+                                        const std::exception& error) {
+    MsgDialogBox->ShowError(text);
+    Log->Error("QNVJCXX." + className + ".save : " + error.what());
+}
+
+void TfrmSettingBase::Reload() {
+    needsLoad_ = false;
+    try {
+        Load();
+    } catch (...) {
+        LoadAgainLater();
+        throw;
+    }
+}
+
+}  // namespace kv
