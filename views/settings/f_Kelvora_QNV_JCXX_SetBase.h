@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/services/f_Kelvora_QN_QNB_SysOption_Intf.h"
 #include "framework/view/f_Kelvora_QN_UIView_UIViewForm.h"
 #include "views/business/f_Kelvora_QNB_JCXX_DealIntf.h"
 #include "views/business/f_Kelvora_QN_UIJCXX_ModalFormIntf.h"
