@@ -1,0 +1,128 @@
+#include "platform/tree/NodeStore.h"
+
+#include <limits>
+
+namespace kv {
+
+namespace {
+
+int LimitHeight(int height) {
+    return std::clamp<int>(height, 1, std::numeric_limits<std::uint16_t>::max());
+}
+
+}  // namespace
+
+int TVirtualNode::Level() const {
+    int level = 0;
+    for (const TVirtualNode* above = parent_; above; above = above->parent_) ++level;
+    return level;
+}
+
+TVirtualNode* TNodeStore::Add(TVirtualNode* parent, std::intptr_t data) {
+    if (parent && !parent->children_) parent->children_ = std::make_unique<TNodeList>();
+    TNodeList& siblings = parent ? *parent->children_ : roots_;
+    TVirtualNode& node = nodes_.emplace_back();
+    node.Data = data;
+    node.parent_ = parent;
+    node.id_ = Count() - 1;
+    node.index_ = static_cast<int>(siblings.size());
+    siblings.push_back(&node);
+    rootSet_.Put(node.id_, !parent);
+    laidOut_ = false;
+    return &node;
+}
+
+void TNodeStore::Clear() {
+    const int height = defaultHeight_;
+    *this = TNodeStore{};
+    defaultHeight_ = height;
+}
+
+const TNodeList& TNodeStore::Siblings(const TVirtualNode& node) const {
+    return node.parent_ ? *node.parent_->children_ : roots_;
+}
+
+TVirtualNode* TNodeStore::Next(const TVirtualNode& node) const {
+    return node.children_ ? node.children_->front() : NextOutside(node);
+}
+
+TVirtualNode* TNodeStore::NextSibling(const TVirtualNode& node) const {
+    const TNodeList& siblings = Siblings(node);
+    const std::size_t next = node.index_ + 1;
+    return next < siblings.size() ? siblings[next] : nullptr;
+}
+
+TVirtualNode* TNodeStore::NextOutside(const TVirtualNode& node) const {
+    for (const TVirtualNode* above = &node; above; above = above->parent_)
+        if (TVirtualNode* next = NextSibling(*above)) return next;
+    return nullptr;
+}
+
+void TNodeStore::Reorder(TNodeList& siblings, TNodeList sorted) {
+    siblings = std::move(sorted);
+    for (int index = 0; TVirtualNode * node : siblings) node->index_ = index++;
+    laidOut_ = false;
+}
+
+void TNodeStore::SetExpanded(TVirtualNode& node, bool value) {
+    node.expanded_ = value && node.HasChildren();
+    laidOut_ = false;
+}
+
+void TNodeStore::ExpandAll() {
+    if (!IsNested()) return;
+    for (TVirtualNode& node : nodes_) SetExpanded(node, true);
+}
+
+void TNodeStore::SetDefaultHeight(int value) {
+    defaultHeight_ = LimitHeight(value);
+    laidOut_ = false;
+}
+
+void TNodeStore::SetHeight(TVirtualNode& node, int value) {
+    node.height_ = static_cast<std::uint16_t>(LimitHeight(value));
+    hasOwnHeights_ = true;
+    laidOut_ = false;
+}
+
+const TNodeList& TNodeStore::Rows() {
+    LayOut();
+    return IsNested() ? rows_ : roots_;
+}
+
+int TNodeStore::RowOf(const TVirtualNode& node) {
+    if (!IsNested()) return node.index_;
+    return node.row_ < RowCount() && rows_[node.row_] == &node ? node.row_ : -1;
+}
+
+int TNodeStore::RowTop(int row) {
+    LayOut();
+    return hasOwnHeights_ ? tops_[row] : row * defaultHeight_;
+}
+
+int TNodeStore::RowAt(int y) {
+    LayOut();
+    y = std::max(y, 0);
+    if (!hasOwnHeights_) return y / defaultHeight_;
+    return static_cast<int>(std::ranges::upper_bound(tops_, y) - tops_.begin()) - 1;
+}
+
+void TNodeStore::LayOut() {
+    if (laidOut_) return;
+    if (IsNested()) {
+        rows_.clear();
+        rows_.reserve(nodes_.size());
+        for (TVirtualNode* node = First(); node; node = node->expanded_ ? Next(*node) : NextOutside(*node)) {
+            node->row_ = static_cast<int>(rows_.size());
+            rows_.push_back(node);
+        }
+    }
+    if (hasOwnHeights_) {
+        tops_.assign(1, 0);
+        for (const TVirtualNode* node : IsNested() ? rows_ : roots_)
+            tops_.push_back(tops_.back() + GetHeight(*node));
+    }
+    laidOut_ = true;
+}
+
+}  // namespace kv
