@@ -1,9 +1,15 @@
 #include "platform/rtl/Text.h"
 
+#include <algorithm>
+
 #include "platform/rtl/Windows.h"
 
 namespace kv {
 namespace {
+
+bool IsAscii(std::string_view bytes) {
+    return std::ranges::all_of(bytes, [](unsigned char byte) { return byte < 0x80; });
+}
 
 WideString Decode(UINT codePage, std::string_view bytes) {
     if (bytes.empty()) return {};
@@ -39,7 +45,11 @@ bool FitsCodePage(std::wstring_view text) {
 }
 
 std::string ToUtf8(StringView text) {
-    return WideToUtf8(ToWide(text));
+    return IsAscii(text) ? std::string{text} : WideToUtf8(ToWide(text));
+}
+
+String FromUtf8(std::string_view utf8) {
+    return IsAscii(utf8) ? String{utf8} : FromWide(WideFromUtf8(utf8));
 }
 
 WideString WideFromUtf8(std::string_view utf8) {

@@ -24,6 +24,8 @@ String FromWide(std::wstring_view text);
 bool FitsCodePage(std::wstring_view text);
 
 std::string ToUtf8(StringView text);
+/// Loses characters as `FromWide` does.
+String FromUtf8(std::string_view utf8);
 WideString WideFromUtf8(std::string_view utf8);
 std::string WideToUtf8(std::wstring_view text);
 
