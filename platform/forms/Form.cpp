@@ -253,7 +253,8 @@ void TForm::HideTopLevel() {
 
 void TForm::ShowInState() {
     constexpr int kCommands[] = {SW_SHOWNORMAL, SW_SHOWMINNOACTIVE, SW_SHOWMAXIMIZED};
-    ShowWindow(Handle(), kCommands[windowState_]);
+    const bool passive = GetWindowLongW(Handle(), GWL_EXSTYLE) & WS_EX_NOACTIVATE;
+    ShowWindow(Handle(), passive ? SW_SHOWNA : kCommands[windowState_]);
 }
 
 void TForm::MoveToPosition() {
