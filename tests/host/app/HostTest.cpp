@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "host/app/Host.h"
+#include "host/business/SampleData.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Paths.h"
+
+namespace kv::host {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class Host : public DesktopTest {
+protected:
+    String StartFailure() {
+        try {
+            THost{options};
+            return {};
+        } catch (const Exception& error) {
+            return error.Message();
+        }
+    }
+
+    THostOptions options{
+        ScratchDir() / L"자료" / testing::UnitTest::GetInstance()->current_test_info()->name(), StageDir()};
+};
+
+TEST_F(Host, UnloadsTheModuleAndCanLoadItAgain) {
+    for (int round = 0; round < 2; ++round) {
+        {
+            const THost host{options};
+            EXPECT_NE(GetModuleHandleW(L"QNVJCXX.dll"), nullptr);
+        }
+        EXPECT_EQ(GetModuleHandleW(L"QNVJCXX.dll"), nullptr);
+        EXPECT_FALSE(OpenSharedMapping(false));
+    }
+}
+
+TEST_F(Host, NamesTheFileThatKeepsItFromStarting) {
+    options.RootFolder = ScratchDir();
+    EXPECT_THAT(StartFailure(), AllOf(HasSubstr("QNVJCXX.dll"), HasSubstr("不存在")));
+    std::filesystem::resize_file(options.DataFolder / TStore::kDatabaseName, 5000);
+    EXPECT_THAT(StartFailure(), AllOf(HasSubstr(TStore::kDatabaseName), HasSubstr("损坏")));
+}
+
+TEST_F(Host, SwitchesCompanyFromTheKeyboardAndStartsWithItNextTime) {
+    String name;
+    {
+        THost host{options};
+        ShowAndWait(host.MainForm());
+        host.MainForm().btnCompany->SetFocus();
+        // The menu has a loop of its own, so its keys must be waiting when it opens.
+        for (const WPARAM key : {VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN})
+            host.MainForm().btnCompany->Post(WM_KEYDOWN, key);
+        WaitUntil([&] { return host.Business().Store->Nsrsbh() == kSampleRestaurant; });
+        name = host.MainForm().btnCompany->GetCaption();
+    }
+    EXPECT_THAT(name, HasSubstr("餐饮"));
+    EXPECT_EQ(THost{options}.MainForm().btnCompany->GetCaption(), name);
+}
+
+TEST(Options, AreReadFromTheArgumentsOrExplained) {
+    const THostOptions given = ParseOptions(
+        std::array{L"--data", L"C:\\자료", L"/debug", L"--web-url", L"http://a", L"--scan-url", L"b"});
+    EXPECT_TRUE(given.DataFolder == L"C:\\자료" && given.Debug);
+    EXPECT_EQ(given.WebUrl + given.ScanUrl, "http://ab");
+    EXPECT_TRUE(ParseOptions({}).DataFolder.is_absolute());
+    EXPECT_THROW(ParseOptions(std::array{L"--data"}), Exception);
+    EXPECT_THROW(ParseOptions(std::array{L"--date", L"x"}), Exception);
+}
+
+}  // namespace
+}  // namespace kv::host
