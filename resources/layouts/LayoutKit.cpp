@@ -120,6 +120,13 @@ TModalSpeedButton& LayoutKit::Button(ButtonName named, const String& caption, TR
     return button;
 }
 
+void LayoutKit::Style(TVirtualStringTree& list) {
+    list.SetColor(clWhite);
+    list.Colors.FocusedSelectionColor = kSelectionColor;
+    list.TreeOptions.SelectionOptions.Include(toFullRowSelect);
+    list.TreeOptions.PaintOptions += {toShowHorzGridLines, toShowVertGridLines};
+}
+
 void LayoutKit::Style(TXPTillerLabel& label) {
     label.SetAutoSize(false);
 }

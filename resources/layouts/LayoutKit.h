@@ -8,6 +8,7 @@
 #include "framework/view/HouseColors.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Panel.h"
+#include "platform/tree/VirtualStringTree.h"
 
 namespace kv {
 
@@ -117,6 +118,7 @@ private:
 
     // What every control of a class starts with.
     static void Style(TControl& /*control*/) {}
+    static void Style(TVirtualStringTree& list);
     static void Style(TXPTillerLabel& label);
     static void Style(TXPTilerEditEx& edit);
     static void Style(TXPTillerMemoEx& memo);

@@ -46,6 +46,16 @@ void TPlaceholder::Exit() {
     if (TrimmedText(edit_).empty()) Show();
 }
 
+void UseEnterKey(std::initializer_list<TWinControl*> controls, const TNotifyEvent& action) {
+    for (TWinControl* control : controls) {
+        control->OnKeyPress = [action](TObject* sender, wchar_t& key) {
+            if (key != L'\r') return;
+            key = 0;
+            Fire(action, sender);
+        };
+    }
+}
+
 void UsePressedLook(std::initializer_list<TModalSpeedButton*> buttons) {
     for (TModalSpeedButton* button : buttons) {
         button->OnMouseDown = Recolor(*button, clWhite);

@@ -27,6 +27,9 @@ private:
     String hint_;
 };
 
+/// Has Enter in a search box or a list run `action`, and leave the focus where it is.
+void UseEnterKey(std::initializer_list<TWinControl*> controls, const TNotifyEvent& action);
+
 /// Turns the captions of flat buttons white while the mouse holds them down.
 void UsePressedLook(std::initializer_list<TModalSpeedButton*> buttons);
 
