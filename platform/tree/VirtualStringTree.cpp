@@ -176,6 +176,7 @@ void TVirtualStringTree::Paint() {
         buffer_.SetSize(ClientWidth(), ClientHeight());
     const std::exception_ptr failure = TTreePainter{*this, buffer_.Canvas(), area}.Paint();
     Canvas().CopyRect(area, buffer_.Canvas(), area);
+    if (frameColor_ != Colors.BorderColor) PaintFrame();
     // A message box uncovers the cell that failed, which would fail again and bring the next box.
     if (failure && !paintFailure_) {
         paintFailure_ = failure;
@@ -191,7 +192,7 @@ void TVirtualStringTree::PaintFrame() {
     const int rings = GetBorderWidth() + (borderStyle_ == bsNone ? 0 : 1);
     const WindowDC dc{Handle(), WindowDC::WholeWindow};
     TCanvas canvas{dc.Get()};
-    canvas.Brush().SetColor(Colors.BorderColor);
+    canvas.Brush().SetColor(frameColor_ = Colors.BorderColor);
     for (int ring = 0; ring < rings; ++ring)
         canvas.FrameRect(Bounds(0, 0, GetWidth(), GetHeight()).Inflated(-ring, -ring));
 }

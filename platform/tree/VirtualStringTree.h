@@ -265,6 +265,8 @@ private:
     Ref<IVTEditLink> closedLink_;
 
     TBorderStyle borderStyle_ = bsSingle;
+    /// What the frame was last painted in.
+    TColor frameColor_ = clNone;
     TBitmap buffer_{0, 0, pf32bit};
     TCellWriter writer_;
     /// The first failure while these nodes were painted. No later one is reported.
