@@ -18,6 +18,8 @@ inline constexpr TSides kAllSides{sdLeft, sdTop, sdRight, sdBottom};
 
 enum TAlignmentVertical { avTop, avCenter, avBottom };
 
+enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
+
 enum TFrameStyleEx {
     fsNone,
     fsFlat,
