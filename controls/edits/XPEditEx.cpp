@@ -16,20 +16,10 @@ constexpr std::size_t kNumberTextLimit = 254;
 }  // namespace
 
 void TXPTilerEditEx::AfterConstruction() {
-    TFramedEdit::AfterConstruction();
+    TDisabledBackground::AfterConstruction();
     ControlStyle += {csCaptureMouse, csReplicatable};
     DoubleBuffered = true;
     SetCtl3D(false);
-}
-
-void TXPTilerEditEx::SetDisableBackGroundColor(TColor value) {
-    disableBackGroundColor_ = value;
-    ApplyBackground();
-}
-
-void TXPTilerEditEx::ApplyBackground() {
-    const TColor color = GetEnabled() ? normalColor_ : disableBackGroundColor_;
-    if (color != GetColor()) SetColor(color);
 }
 
 void TXPTilerEditEx::SetInputStyle(TInputStyle value) {
@@ -71,13 +61,13 @@ bool TXPTilerEditEx::SuitsNumber(wchar_t key) const {
 
 void TXPTilerEditEx::KeyPress(wchar_t& key) {
     const Weak<TControl> alive{this};
-    TFramedEdit::KeyPress(key);
+    TDisabledBackground::KeyPress(key);
     if (alive && (key == L'\r' || (IsNumeric() && !SuitsNumber(key)))) key = 0;
 }
 
 void TXPTilerEditEx::DblClick() {
     const Weak<TControl> alive{this};
-    TFramedEdit::DblClick();
+    TDisabledBackground::DblClick();
     if (alive && AutoSelect) SelectAll();
 }
 
@@ -97,11 +87,6 @@ void TXPTilerEditEx::WndProc(TMessage& message) {
             SelectAll();
             break;
         case WM_KILLFOCUS: ShowValue(true); break;
-        case WM_PAINT:
-        case CM_ENABLEDCHANGED: ApplyBackground(); break;
-        case CM_COLORCHANGED:
-            if (GetEnabled()) normalColor_ = GetColor();
-            break;
         case CM_CHANGED:
             if (IsNumeric()) ReadValue();
             break;
@@ -112,7 +97,7 @@ void TXPTilerEditEx::WndProc(TMessage& message) {
     }
 
     const Weak<TControl> alive{this};
-    TFramedEdit::WndProc(message);
+    TDisabledBackground::WndProc(message);
     if (alive && message.Msg == CM_ENTER && HandleAllocated()) SelectAll();
 }
 

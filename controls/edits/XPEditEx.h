@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/edits/DisabledBackground.h"
 #include "controls/edits/FramedEdit.h"
 
 namespace kv {
@@ -8,7 +9,7 @@ enum TInputStyle { ISText, ISPercent, ISNumber, IsCurrency };
 
 /// A flat edit whose frame shows its state. In the numeric styles it keeps a value and shows it bare while
 /// focused, decorated otherwise.
-class TXPTilerEditEx : public TFramedEdit<TKvCustomEdit> {
+class TXPTilerEditEx : public TDisabledBackground<TFramedEdit<TKvCustomEdit>> {
 public:
     void AfterConstruction() override;
 
@@ -22,8 +23,6 @@ public:
     virtual void SetDisableColor(TColor value) { SetFrameColor(frDisabled, value); }
     TColor GetUnfocusedColor() const { return FrameColor(frNormal); }
     virtual void SetUnfocusedColor(TColor value) { SetFrameColor(frNormal, value); }
-    TColor GetDisableBackGroundColor() const { return disableBackGroundColor_; }
-    virtual void SetDisableBackGroundColor(TColor value);
 
     TInputStyle GetInputStyle() const { return inputStyle_; }
     /// Going back to `ISText` empties the text.
@@ -53,11 +52,7 @@ private:
     bool SuitsNumber(wchar_t key) const;
     void ShowValue(bool decorated);
     void ReadValue();
-    void ApplyBackground();
 
-    TColor disableBackGroundColor_ = clWindow;
-    /// The `Color` that was last set while enabled.
-    TColor normalColor_ = GetColor();
     TInputStyle inputStyle_ = ISText;
     int decimalLength_ = 0;
     double value_ = 0;
