@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "host/business/Table.h"
 #include "platform/rtl/Files.h"
 #include "platform/rtl/Handle.h"
 #include "tests/host/business/BusinessTest.h"
@@ -176,6 +177,17 @@ TEST_F(Storage, GivesRowsThatOutliveTheirDataSet) {
     EXPECT_EQ(row->GetFloatValue("DJ"), 23.5);
     EXPECT_TRUE(row->GetBooleanValue("HSJBZ"));
     EXPECT_EQ(row->FieldByName("HSJBZ")->AsInteger(), 1);
+}
+
+TEST(Table, KeepsTextsOfAnyLengthAcrossItsBlocks) {
+    const auto textOf = [](int row) { return String(row == 500 ? 1'000'000 : row, 'a' + row % 26); };
+    TTable table{{"BEFORE", "TEXT", "AFTER"}};
+    for (int row = 0; row < 1500; ++row) table.AddRow(row + 0.5, textOf(row), "尾");
+    for (int row = 0; row < 1500; ++row)
+        ASSERT_TRUE(table.Number(row, 0) == row + 0.5 && table.Text(row, 1) == textOf(row) &&
+                    table.Text(row, 2) == "尾")
+            << row;
+    EXPECT_TRUE(table.IsNull(1500, 0));
 }
 
 }  // namespace
