@@ -3,15 +3,15 @@
 namespace kv {
 namespace {
 
-/// Shortens and moves `rect` until it lies within `view`.
-TRect KeptInView(TRect rect, const TRect& view) {
-    for (const TAxis axis : kBothAxes) {
-        const TExtent room = axis.Of(view);
-        const int length = std::min(axis.Of(rect).Length(), room.Length());
-        const int start = std::clamp(axis.Of(rect).Start, room.Start, room.End - length);
-        rect = axis.With(rect, {start, start + length});
+/// The whole side of `view` that the bar is aligned to.
+TRect SideOf(const TRect& view, const TControl& bar) {
+    switch (bar.GetAlign()) {
+        case alLeft: return kHorizontal.With(view, {view.Left, view.Left + bar.GetWidth()});
+        case alRight: return kHorizontal.With(view, {view.Right - bar.GetWidth(), view.Right});
+        case alTop: return kVertical.With(view, {view.Top, view.Top + bar.GetHeight()});
+        case alBottom: return kVertical.With(view, {view.Bottom - bar.GetHeight(), view.Bottom});
+        default: return bar.BoundsRect();
     }
-    return rect;
 }
 
 }  // namespace
@@ -38,8 +38,7 @@ void TXPTillerCustomPanel::AlignControls(TControl* changed, TRect& rect) {
     // A bar that is aligned on the panel must not travel with the content.
     for (const Scroller& scroller : scrollers_) {
         TXPTillerScrollBar* bar = scroller.Bar;
-        if (bar && bar->GetParent() == this && bar->GetAlign() != alNone && bar->GetVisible())
-            bar->SetBoundsRect(KeptInView(bar->BoundsRect(), GetClientRect()));
+        if (bar && bar->GetParent() == this) bar->SetBoundsRect(SideOf(GetClientRect(), *bar));
     }
 }
 
