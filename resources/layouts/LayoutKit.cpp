@@ -14,10 +14,22 @@ constexpr TColor kFlatFocusBorder = Rgb(0xB4, 0xB4, 0xB4);
 constexpr int kCaptionWidth = 200;
 constexpr int kCaptionGap = 2;
 constexpr int kMarkWidth = 16;
+constexpr int kListItemHeight = 22;
 
 void SetBorder(TModalSpeedButton& button, TColor color) {
     button.SetLightColor(color);
     button.SetShadowColor(color);
+}
+
+/// The rest of its colours come with the house colours, at each show.
+void StyleChoice(auto& choice) {
+    choice.Font().SetColor(kTextColor);
+    choice.SetThumbWidth(14);
+    choice.SetIconSpace(6);
+    choice.SetMouseInBorderColor(kHouseBlue);
+    choice.SetMouseInInnerColor(kSelectionColor);
+    choice.SetCheckedAreaSelectBorderColor(kHouseBlue);
+    choice.SetCheckedAreaSelectColor(kSelectionColor);
 }
 
 }  // namespace
@@ -143,6 +155,28 @@ void LayoutKit::Style(TXPTillerMemoEx& memo) {
     memo.SetSelectBorderColor(kHouseGray);
     memo.SetFocusBorderColor(kHouseBlue);
     memo.TabOnEnter = true;
+}
+
+void LayoutKit::Style(TXPTillerComboBoxEx& combo) {
+    combo.SetStyle(csDropDownList);
+    combo.SetItemHeight(kListItemHeight);
+    combo.SetTransparentButton(true);
+    combo.SetDrawButtonBorder(false);
+    combo.SetOutBackGroudColor(clWhite);
+    combo.SetUnSelectBorderColor(kRestingFrame);
+    combo.SetSelectBorderColor(kHouseGray);
+    combo.SetFocusBorderColor(kHouseBlue);
+    combo.SetDisableColor(kFieldBorder);
+    combo.SetDisableBackGroundColor(kDisabledField);
+    combo.SelectItemBackColor = kHouseBlue;
+}
+
+void LayoutKit::Style(TXPTillerCheckBox& box) {
+    StyleChoice(box);
+}
+
+void LayoutKit::Style(TXPTillerRadioButton& radio) {
+    StyleChoice(radio);
 }
 
 LayoutKit TDialogLayout::BuildFrame(TForm& form, const String& name, const String& caption,

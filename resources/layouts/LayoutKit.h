@@ -2,8 +2,11 @@
 
 #include "controls/base/XPTillerLabel.h"
 #include "controls/buttons/ModalSpeedButton.h"
+#include "controls/buttons/XPTillerCheckBox.h"
+#include "controls/buttons/XPTillerRadioButton.h"
 #include "controls/buttons/f_OrdoImageButton.h"
 #include "controls/edits/XPEditEx.h"
+#include "controls/edits/XPTillerComboBoxEx.h"
 #include "controls/edits/XPTillerMemoEx.h"
 #include "framework/view/HouseColors.h"
 #include "platform/forms/Form.h"
@@ -122,6 +125,10 @@ private:
     static void Style(TXPTillerLabel& label);
     static void Style(TXPTilerEditEx& edit);
     static void Style(TXPTillerMemoEx& memo);
+    /// A drop-down list.
+    static void Style(TXPTillerComboBoxEx& combo);
+    static void Style(TXPTillerCheckBox& box);
+    static void Style(TXPTillerRadioButton& radio);
 
     TForm& form_;
     TWinControl& parent_;
