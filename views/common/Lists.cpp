@@ -37,9 +37,7 @@ std::unique_ptr<TKVDataSource> BindList(TVirtualStringTree* list, std::span<cons
                                         TComputedTextEvent computedText) {
     LoadColumns(list, columns);
     // The list's own handlers come first, for the skinner to call.
-    list->OnPaintText = [](TVirtualStringTree*, TCanvas& canvas, auto&&...) {
-        canvas.Font().SetColor(clBlack);
-    };
+    list->OnPaintText = PaintTextBlack;
 
     auto source = std::make_unique<TKVDataSource>();
     source->CheckColumn = list->TreeOptions.MiscOptions.Has(toCheckSupport);
@@ -50,6 +48,10 @@ std::unique_ptr<TKVDataSource> BindList(TVirtualStringTree* list, std::span<cons
     source->BuildColumns();
     list->OnCompareNodes = RowComparer(*source, columns);
     return source;
+}
+
+void PaintTextBlack(TVirtualStringTree*, TCanvas& canvas, TVirtualNode*, int, TVSTTextType) {
+    canvas.Font().SetColor(clBlack);
 }
 
 int CompareRows(IDataRow& first, IDataRow& second, const TBoundColumn& column) {

@@ -15,6 +15,10 @@ using TComputedTextEvent = decltype(TKVDataSource::OnGetText);
 std::unique_ptr<TKVDataSource> BindList(TVirtualStringTree* list, std::span<const TBoundColumn> columns,
                                         TComputedTextEvent computedText = {});
 
+/// A list's `OnPaintText` that keeps the text of selected rows readable on the pale selection.
+void PaintTextBlack(TVirtualStringTree* list, TCanvas& canvas, TVirtualNode* node, int column,
+                    TVSTTextType textType);
+
 /// Negative when `first` comes first in the column's ascending order.
 int CompareRows(IDataRow& first, IDataRow& second, const TBoundColumn& column);
 
