@@ -73,6 +73,8 @@ public:
     TCloseEvent OnClose;
     /// Esc was pressed, and the focused control has no use for it.
     TNotifyEvent OnEscape;
+    /// Ctrl+Tab was pressed in this form or in one inside it; with Shift, `forward` is false.
+    std::function<void(TObject* sender, bool forward)> OnTurnPage;
 
 protected:
     /// Creates the controls.
@@ -103,6 +105,8 @@ private:
     void DefocusControl(TWinControl& control);
     void FocusActiveControl();
     void SelectSibling(bool forward);
+    /// False when no form around the focus has pages.
+    bool TurnPage(bool forward);
 
     void AddFrameStyles(DWORD& style, DWORD& exStyle) const;
     void HandleShowingChanged(TMessage& message);

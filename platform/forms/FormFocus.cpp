@@ -87,10 +87,21 @@ void TForm::SelectSibling(bool forward) {
     if (next && next->Focused()) next->Perform(CM_ARROWEDONTO);
 }
 
+bool TForm::TurnPage(bool forward) {
+    for (TWinControl* at = activeControl_ ? activeControl_.Get() : this; at; at = at->GetParent()) {
+        auto* form = dynamic_cast<TForm*>(at);
+        if (!form || !form->OnTurnPage) continue;
+        Fire(form->OnTurnPage, form, forward);
+        return true;
+    }
+    return false;
+}
+
 void TForm::HandleDialogKey(TMessage& message) {
     const TShiftState shift = KeyboardShiftState();
-    if (shift.HasAny({ssAlt, ssCtrl})) return;
     const WPARAM key = message.WParam;
+    if (key == VK_TAB && shift.Has(ssCtrl)) message.Result = TurnPage(!shift.Has(ssShift));
+    if (shift.HasAny({ssAlt, ssCtrl})) return;
     if (key == VK_TAB)
         SelectNext(!shift.Has(ssShift));
     else if (key >= VK_LEFT && key <= VK_DOWN && activeControl_)
