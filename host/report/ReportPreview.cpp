@@ -50,7 +50,7 @@ void TReportPreview::WndProc(TMessage& message) {
         case WM_VSCROLL: return Scroll(SB_VERT, LOWORD(message.WParam));
         case WM_MOUSEWHEEL: return HandleWheel(message);
         case WM_GETDLGCODE: message.Result = DLGC_WANTARROWS; return;
-        case CN_KEYDOWN: return PassTabToParent(message);
+        case CN_KEYDOWN: return PassDialogKeyToParent(message);
     }
     TCustomControl::WndProc(message);
 }
@@ -91,10 +91,10 @@ void TReportPreview::TakeFocusFromParent() {
     if (GetFocus() == GetParentWindow()) SetFocus();
 }
 
-/// The preview is on no form, so the focus could not otherwise leave it.
-void TReportPreview::PassTabToParent(TMessage& message) {
+/// The preview is on no form, so Tab could not otherwise leave it, nor Esc close the window.
+void TReportPreview::PassDialogKeyToParent(TMessage& message) {
     TWinControl* const parent = FindNearestControl(GetParentWindow());
-    if (parent && message.WParam == VK_TAB) parent->Dispatch(message);
+    if (parent && (message.WParam == VK_TAB || message.WParam == VK_ESCAPE)) parent->Dispatch(message);
 }
 
 TRect TReportPreview::PageBounds() const {

@@ -24,7 +24,7 @@ private:
     void HandleParentMessage(UINT msg);
     void FillParent();
     void TakeFocusFromParent();
-    void PassTabToParent(TMessage& message);
+    void PassDialogKeyToParent(TMessage& message);
 
     /// Where the page lies while nothing is scrolled.
     TRect PageBounds() const;
