@@ -1,5 +1,6 @@
 #include "views/settings/f_Kelvora_QNV_JCXX_SetBase.h"
 
+#include "platform/forms/Application.h"
 #include "resources/layouts/LayoutKit.h"
 
 namespace kv {
@@ -10,17 +11,16 @@ TfrmSettingBase::TfrmSettingBase() {
 }
 
 void TfrmSettingBase::SetNsrsbh(const String& value) {
-    if (Changes(Nsrsbh, value)) {
-        needsLoad_ = true;
-        ForgetCompany();
-    }
-    if (needsLoad_ && !Nsrsbh.empty()) Reload();
+    if (IsLoadedFor(value)) return;
+    if (Changes(Nsrsbh, value)) ForgetCompany();
+    if (!Nsrsbh.empty()) Reload();
 }
 
 bool TfrmSettingBase::ConfirmLeave() {
     if (!IsModified()) return true;
     if (MsgDialogBox->ShowQuestion("当前设置已经变化，是否保存？") == kAnswerYes) return Save();
-    Reload();
+    // A reload that fails is reported, but keeps nobody on the page. It is repeated when the page comes back.
+    Application().Guard([this] { Reload(); });
     return true;
 }
 

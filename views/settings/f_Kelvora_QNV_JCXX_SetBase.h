@@ -24,7 +24,8 @@ public:
     /// Offers to save the changes, and otherwise discards them. False when they could not be saved.
     virtual bool ConfirmLeave();
 
-    const String& GetNsrsbh() const { return Nsrsbh; }
+    /// Whether `SetNsrsbh` would have nothing to do.
+    bool IsLoadedFor(const String& nsrsbh) const { return nsrsbh == Nsrsbh && !LoadFailed(); }
 
     Ref<IBasicInfoOperator> DataControl;
     Ref<IInvoiceKinds> InvoiceKinds;
@@ -44,6 +45,7 @@ protected:
     virtual void ForgetCompany() {}
     /// For a `Load` that deals with a failure itself: the next `SetNsrsbh` is to load again.
     void LoadAgainLater() { needsLoad_ = true; }
+    bool LoadFailed() const { return needsLoad_ && !Nsrsbh.empty(); }
     /// Shows `text` and logs the cause under the page's class.
     void ReportSaveFailure(const String& className, const String& text, const std::exception& error);
 
