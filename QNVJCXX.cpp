@@ -7,6 +7,7 @@
 #include "framework/link/Kelvora_Application_Utils.h"
 #include "framework/link/Kelvora_FastCode_ModuleInitializer.h"
 #include "framework/log/Kelvora_Utils_Sys.h"
+#include "views/settings/f_Kelvora_QNV_JCXX_Main.h"
 
 namespace kv {
 namespace {
@@ -29,7 +30,7 @@ constexpr TUnit kUnits[] = {
     {RegisterPngFormat, UnregisterPngFormat},
 
     // The classes that the host may create, each as {RegisterHostView<TfrmSome>}, in this order:
-    // TfrmJcxxMain
+    {RegisterHostView<TfrmJcxxMain>},
     // TFrm_GoodsInfoManage
     // TfrmVexa
     // TVexaInvoke, through RegisterHostObject

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/forms/WinControl.h"
+#include "views/business/U_FastReportIntf.h"
+
+namespace kv {
+
+/// An empty table with the fields of a sales list.
+TClientDataSet BuildSampleListDataSet();
+/// Replaces its rows by made-up goods that the current company has bought today.
+void FillSampleListRows(TClientDataSet& table);
+
+/// One instance of the host's report library, which draws the sales-list template.
+class TSalesListPreview {
+public:
+    /// Throws when the library cannot be loaded. One that lacks the export draws nothing.
+    void Load();
+    /// Takes the preview away too.
+    void Unload();
+    /// Draws the XML data packet `data` inside `parent`, if there is a library.
+    void Show(TWinControl& parent, const String& data) const;
+
+private:
+    // In this order, the interface goes before the code behind it.
+    LibraryHandle FReportLibHandle;
+    Ref<IFastReportLib> FReportLib;
+};
+
+}  // namespace kv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "resources/layouts/QdSettingLayout.h"
+#include "views/settings/SalesListPreview.h"
+#include "views/settings/f_Kelvora_QNV_JCXX_SetBase.h"
+
+namespace kv {
+
+/// How the sales list is printed, above a preview of it. The settings are written to the host's storage and
+/// read back through the business layer.
+class TfrmQdSetting : public TfrmSettingBase, public TQdSettingLayout {
+public:
+    void Load() override;
+    bool IsModified() override;
+    bool Save() override;
+
+protected:
+    void LoadLayout() override { Build(*this); }
+    void FormCreate() override;
+    void FormDestroy() override { preview_.Unload(); }
+
+private:
+    void FormShow();
+    void btnSaveClick() { Save(); }
+    void btnShowFullScreenClick();
+    void edtUpDownOffsetExit(TObject* sender);
+
+    void LoadPrinters();
+    /// No selection is what an index outside the list loads as, so that is no difference.
+    bool PrinterDiffersFrom(int index);
+    /// Shows the notice and puts the focus where something is missing. Answers false.
+    bool Refuse(TNoticeCode notice, TWinControl& control);
+    void Store();
+
+    TSalesListPreview preview_;
+    bool FPrintAfterIssue = false;
+    int FDefaultPrinterIndex = 0;
+};
+
+}  // namespace kv
