@@ -1,6 +1,10 @@
 #include "controls/base/KvCustomMaskEdit.h"
+#include "controls/edits/XPButtonEdit.h"
 #include "controls/edits/XPPassEdit.h"
+#include "controls/edits/XPTillerComboBoxEx.h"
 #include "controls/edits/XPTillerMemoEx.h"
+#include "platform/forms/Panel.h"
+#include "platform/png/PngObject.h"
 #include "tests/gallery/Gallery.h"
 
 namespace kv {
@@ -53,6 +57,35 @@ protected:
         return memo;
     }
 
+    template <class Control = TXPTillerComboBoxEx>
+    Control& Combo(const String& caption, TComboBoxStyle style, int height = 28) {
+        Control& combo = Cell<Control>(caption, "", height);
+        combo.SetStyle(style);
+        combo.Items().Assign({"增值税专用发票", "增值税普通发票", "电子发票", "卷式发票"});
+        combo.SetItemIndex(0);
+        return combo;
+    }
+
+    /// A drop-down list as the views dress it.
+    TXPTillerComboBoxEx& FlatList(const String& caption) {
+        TXPTillerComboBoxEx& combo = Combo(caption, csDropDownList);
+        combo.SetItemHeight(22);
+        combo.SetTransparentButton(true);
+        combo.SetOutBackGroudColor(clWhite);
+        combo.SetUnSelectBorderColor(kLightGrey);
+        combo.SetSelectBorderColor(clGray);
+        combo.SetFocusBorderColor(kHouseBlue);
+        combo.SetDisableColor(clSilver);
+        combo.SetDisableBackGroundColor(kPaleGrey);
+        combo.SelectItemBackColor = kHouseBlue;
+        return combo;
+    }
+
+    template <class Control = TXPTillerButtonEdit>
+    Control& ButtonEdit(const String& caption) {
+        return Cell<Control>(caption, "增值税专用发票");
+    }
+
     void SkipRow() { cells_ += 3; }
 
 private:
@@ -92,6 +125,45 @@ TEST_F(EditGallery, Memos) {
     Memo("disabled").SetEnabled(false);
     Memo("scroll bar").SetScrollBars(ssVertical);
     Save("memos");
+}
+
+TEST_F(EditGallery, ComboBoxes) {
+    Combo("normal", csDropDown);
+    MoveMouse(Combo("hot", csDropDown));
+    Combo("disabled", csDropDown).SetEnabled(false);
+    FlatList("flat list");
+    FlatList("disabled").SetEnabled(false);
+    FlatList("underlined").SetSideLines({SL_BUTTOM});
+    TXPTillerComboBoxEx& list = FlatList("focused");
+    Combo<TKvCustomComboBox>("base combo box", csDropDown);
+    Combo<TKvCustomComboBox>("base with a bevel", csDropDownList).BevelKind = bkFlat;
+    SkipRow();
+    Combo("list in the default colours", csOwnerDrawFixed);
+    Combo("right to left", csDropDownList).SetBiDiMode(bdRightToLeft);
+    Combo("simple", csSimple, 110);
+    list.SetFocus();
+    Save("combo-boxes");
+    list.SetDroppedDown(true);
+    Save("combo-boxes-dropped");
+}
+
+TEST_F(EditGallery, ButtonEdits) {
+    ButtonEdit("normal");
+    MoveMouse(ButtonEdit("hot"));
+    ButtonEdit("focused").SetFocus();
+    ButtonEdit("read-only").SetReadOnly(true);
+    ButtonEdit("disabled").SetEnabled(false);
+    ButtonEdit<TXPTillerButtonEditEx>("underlined, flat edit inside").SetSideLines({SL_BUTTOM});
+    auto& dropper = ButtonEdit<TXPCustomPopupButtonEdit>("glyph and popup");
+    dropper.GetButtonGraph().Assign(TPNGObject::FromResource("XPDATEEDIT"));
+    Save("button-edits");
+
+    auto* content = form->Create<TOrdoPanel>();
+    content->SetBounds(0, 0, 240, 120);
+    content->SetBorderColor(kHouseBlue);
+    dropper.SetPopupControl(content);
+    dropper.ButtonClick();
+    Save("button-edits-dropped");
 }
 
 }  // namespace
