@@ -101,10 +101,15 @@ void TKvCustomCombo::CreateWnd() {
     Send(CB_LIMITTEXT, maxLength_);
 }
 
-void TKvCustomCombo::PrepareWindow() {
+COMBOBOXINFO TKvCustomCombo::Parts() {
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
     if (!GetComboBoxInfo(Handle(), &info)) RaiseLastOSError();
+    return info;
+}
+
+void TKvCustomCombo::PrepareWindow() {
+    const COMBOBOXINFO info = Parts();
     list_.Window = info.hwndList;
     if (IsChild(Handle(), list_.Window)) Subclass(list_);
     if (HasEditField()) {

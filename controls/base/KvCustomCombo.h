@@ -44,6 +44,8 @@ public:
     /// A text that is not the selected item's ends the selection.
     void SetText(const String& value) override;
     bool Focused() const override;
+    /// The field, the button and the list as the window has them. Creates it if need be.
+    COMBOBOXINFO Parts();
 
     /// The user has changed the text or, unless there is an `OnSelect`, chosen an item.
     TNotifyEvent OnChange;

@@ -97,8 +97,9 @@ void TXPTillerComboBoxEx::UpdateEditBounds() {
     AdjustClientRect(area);
     const int line = GetStyle() == csSimple ? kLineHeight : GetHeight();
     const int top = std::max(area.Top, (line - TextHeight()) / 2 + textTopOffset_);
-    PlaceEdit({area.Left + textLeftSpace_, top, area.Right - textRightSpace_,
-               std::min(area.Bottom, top + TextHeight())});
+    int left = textLeftSpace_, right = textRightSpace_;
+    if (UseRightToLeftAlignment()) std::swap(left, right);
+    PlaceEdit({area.Left + left, top, area.Right - right, std::min(area.Bottom, top + TextHeight())});
 }
 
 void TXPTillerComboBoxEx::WndProc(TMessage& message) {
@@ -155,6 +156,10 @@ void TXPTillerComboBoxEx::PaintField(HDC dc) {
     const SavedDC saved{dc};
     const TRect field = GetClientRect().Inflated(-kSystemEdge, -kSystemEdge);
     IntersectClipRect(dc, field.Left, field.Top, field.Right, field.Bottom);
+    // Not every system moves its own button to the left.
+    if (const COMBOBOXINFO parts = Parts();
+        UseRightToLeftAlignment() && parts.rcButton.left > parts.rcItem.left)
+        OffsetViewportOrgEx(dc, ToRect(parts.rcButton).Width(), 0, nullptr);
     TDisabledBackground::PaintWindow(dc);
 }
 

@@ -29,13 +29,6 @@ protected:
     }
     String TakeEvents() { return std::exchange(events, {}); }
 
-    COMBOBOXINFO Info() {
-        COMBOBOXINFO info{};
-        info.cbSize = sizeof info;
-        GetComboBoxInfo(combo.Handle(), &info);
-        return info;
-    }
-
     static TRect OnScreen(HWND window) {
         TRect rect;
         GetWindowRect(window, rect.Native());
@@ -48,7 +41,8 @@ protected:
     }
 
     void PointAt(int line) {
-        MoveMouseOnScreen(OnScreen(Info().hwndList).TopLeft() + TPoint{30, line * combo.GetItemHeight() + 8});
+        MoveMouseOnScreen(OnScreen(combo.Parts().hwndList).TopLeft() +
+                          TPoint{30, line * combo.GetItemHeight() + 8});
     }
 
     /// The free rows above the text less those below it.
@@ -177,7 +171,7 @@ TEST_F(ComboBox, ReportsAPickedItemOnce) {
         combo.SetItemIndex(0);
         Open();
         EXPECT_EQ(combo.BoundsRect(), kBounds);
-        EXPECT_EQ(OnScreen(Info().hwndList).Height(), 5 * 16 + 2);
+        EXPECT_EQ(OnScreen(combo.Parts().hwndList).Height(), 5 * 16 + 2);
         PointAt(2);
         PressMouse();
         ReleaseMouse();
@@ -265,6 +259,23 @@ TEST_F(ComboBox, IsAsHighAsItIsToldWithItsTextInTheMiddle) {
         }
     combo.Font().SetHeight(-16);
     EXPECT_EQ(combo.GetHeight(), 35);
+}
+
+TEST_F(ComboBox, KeepsItsEditFieldInPlace) {
+    const auto field = [](TKvCustomCombo& of) {
+        const TPoint origin = of.ClientOrigin();
+        return OnScreen(of.Parts().hwndItem).Offset(-origin.X, -origin.Y);
+    };
+    combo.SetTextLeftSpace(10);
+    combo.SetWidth(200);
+    for (TKvCustomCombo* each : std::initializer_list<TKvCustomCombo*>{&combo, &other}) {
+        each->SetDroppedDown(true);
+        each->SetDroppedDown(false);
+    }
+    EXPECT_EQ(field(combo).Left, 1 + 10);
+    EXPECT_EQ(field(combo).Right, 200 - 1 - 20);
+    EXPECT_EQ(field(other).Left, 4);
+    EXPECT_EQ(field(other).Right, 130 - 20);
 }
 
 TEST_F(ComboBox, FrameAndButtonFollowItsState) {
