@@ -7,6 +7,7 @@
 #include "framework/link/Kelvora_Application_Utils.h"
 #include "framework/link/Kelvora_FastCode_ModuleInitializer.h"
 #include "framework/log/Kelvora_Utils_Sys.h"
+#include "views/customers/f_Kelvora_QN_UIJCXX_CustomerInfoManage.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_Main.h"
 
 namespace kv {
@@ -34,7 +35,7 @@ constexpr TUnit kUnits[] = {
     // TFrm_GoodsInfoManage
     // TfrmVexa
     // TVexaInvoke, through RegisterHostObject
-    // TfrmCustomerInfoManage
+    {RegisterHostView<TfrmCustomerInfoManage>},
     // TFrm_GoodsIntelligentCode
 };
 
