@@ -38,8 +38,12 @@ void SetScrollBar(HWND window, int bar, int size, int page, int position) {
     wanted.nMax = needed ? size - 1 : 0;
     wanted.nPage = needed ? page : 0;
     wanted.nPos = needed ? position : 0;
-    if (wanted.nMax != known.nMax || wanted.nPage != known.nPage || wanted.nPos != known.nPos)
-        SetScrollInfo(window, bar, &wanted, TRUE);
+    const bool resized = wanted.nMax != known.nMax || wanted.nPage != known.nPage;
+    if (!resized && wanted.nPos == known.nPos) return;
+    // Drawing the bar costs more than drawing the rows, and in a long list most steps leave the thumb in
+    // place.
+    const auto thumb = [&](int offset) { return MulDiv(offset, page, size - page); };
+    SetScrollInfo(window, bar, &wanted, resized || thumb(wanted.nPos) != thumb(known.nPos));
 }
 
 }  // namespace
