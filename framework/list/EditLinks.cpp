@@ -43,9 +43,9 @@ bool TPropertyEditLink::BeginEdit() {
 bool TPropertyEditLink::EndEdit() {
     const Finally hide{[this] { control_->Hide(); }};
     const String text = GetEditText();
+    const TVirtualStringTree::Watch alive{tree_};
     Fire(Manager->OnEdited, tree_.Get(), node_, column_, text);
-    // Not just the node: the handler may have loaded the list again, after which that is gone.
-    if (tree_) tree_->Invalidate();
+    if (alive) tree_->InvalidateNode(node_);
     return true;
 }
 

@@ -100,8 +100,10 @@ void TBaseDoohckey::DoChange(TVirtualStringTree* sender, TVirtualNode* node) {
 }
 
 void TBaseDoohckey::DoChecked(TVirtualStringTree* sender, TVirtualNode* node) {
-    // Selecting runs the view's change handler, which may detach the tree and so free this skin.
-    const Finally chain{[&, saved = saved_.OnChecked] { Fire(saved, sender, node); }};
+    // Selecting runs the view's change handler, which may free this skin, or the node.
+    const Finally chain{[&, saved = saved_.OnChecked, alive = TVirtualStringTree::Watch{sender}] {
+        if (alive) Fire(saved, sender, node);
+    }};
     sender->SetSelected(node, sender->GetCheckState(node) == csCheckedNormal);
 }
 

@@ -62,7 +62,7 @@ void TVirtualStringTree::CloseEdit(bool (IVTEditLink::*close)()) {
         Post(kReleaseEditor);
     }};
     if (EditorHasFocus()) SetFocus();
-    ((*link).*close)();
+    if (alive) ((*link).*close)();
 }
 
 }  // namespace kv

@@ -15,6 +15,17 @@ namespace kv {
 /// that initialise, compare or paint nodes must not add or remove any.
 class TVirtualStringTree : public TCustomControl {
 public:
+    /// Taken before foreign code runs, it tells afterwards whether the tree and its nodes are still there.
+    class Watch {
+    public:
+        explicit Watch(TVirtualStringTree* tree) : tree_{tree}, generation_{tree->generation_} {}
+        explicit operator bool() const { return tree_ && tree_->generation_ == generation_; }
+
+    private:
+        Weak<TVirtualStringTree> tree_;
+        unsigned generation_;
+    };
+
     TVirtualStringTree();
     void BeforeDestruction() override;
 
@@ -160,17 +171,6 @@ private:
     friend class TTreePainter;
 
     enum : UINT { kReportPaintFailure = WM_USER + 1, kCheckEditorFocus, kReleaseEditor };
-
-    /// Taken before foreign code runs, it tells afterwards whether the tree and its nodes are still there.
-    class Watch {
-    public:
-        explicit Watch(TVirtualStringTree* tree) : tree_{tree}, generation_{tree->generation_} {}
-        explicit operator bool() const { return tree_ && tree_->generation_ == generation_; }
-
-    private:
-        Weak<TVirtualStringTree> tree_;
-        unsigned generation_;
-    };
 
     /// The parts of a cell in the main column; those that the node lacks are empty.
     struct MainCell {
