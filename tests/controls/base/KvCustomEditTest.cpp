@@ -163,7 +163,9 @@ TEST_F(MemoLines, TakeTypedAndPastedChinese) {
     SetClipboardText(L"发票\r\n镕a");
     PressKey('V', {ssCtrl});
     TypeText(L"한b");
-    EXPECT_EQ(memo.GetText(), "\xD4\xF6\xD6\xB5\xCB\xB0\r\n发票\r\n\xE9\x46" "ab");
+    EXPECT_EQ(memo.GetText(),
+              "\xD4\xF6\xD6\xB5\xCB\xB0\r\n发票\r\n\xE9\x46"
+              "ab");
     EXPECT_EQ(lines.ToArray(), (TStringDynArray{"增值税", "发票", "镕ab"}));
     EXPECT_TRUE(memo.GetModified());
 }
