@@ -77,8 +77,13 @@ void Pump() {
 
 void ShowAndWait(TForm& form) {
     form.Show();
-    SetForegroundWindow(form.Handle());
-    WaitUntil([&form] { return GetActiveWindow() == form.ParentForm()->Handle(); });
+    const HWND window = form.ParentForm()->Handle();
+    // The display may report the loss of the focus of a window that was hidden just before only once it
+    // has been shown again, so the request is repeated until it holds.
+    WaitUntil([window] {
+        if (GetActiveWindow() != window) SetForegroundWindow(window);
+        return GetActiveWindow() == window;
+    });
 }
 
 TPoint CenterOf(const TControl& control) {

@@ -156,6 +156,20 @@ TEST_F(MemoLines, LeaveAHiddenMemoHidden) {
     EXPECT_FALSE(IsWindowVisible(memo.Handle()));
 }
 
+TEST_F(MemoLines, TakeTypedAndPastedChinese) {
+    memo.SetFocus();
+    TypeText("增值税");
+    PressKey(VK_RETURN);
+    SetClipboardText(L"发票\r\n镕a");
+    PressKey('V', {ssCtrl});
+    TypeText(L"한b");
+    EXPECT_EQ(memo.GetText(),
+              "\xD4\xF6\xD6\xB5\xCB\xB0\r\n发票\r\n\xE9\x46"
+              "ab");
+    EXPECT_EQ(lines.ToArray(), (TStringDynArray{"增值税", "发票", "镕ab"}));
+    EXPECT_TRUE(memo.GetModified());
+}
+
 TEST_F(MemoLines, PlaceTheCaret) {
     lines.SetText("一二\n三四");
     memo.SetCaretPos({1, 1});

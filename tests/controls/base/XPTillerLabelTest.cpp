@@ -68,6 +68,28 @@ protected:
     TXPTillerLabel& label = Add<TXPTillerLabel>({});
 };
 
+using NewLabel = FormTest;
+
+TEST_F(NewLabel, IsTransparentAndCentredButOtherwisePlain) {
+    const auto& plain = *form->Create<TKvLabel>();
+    auto& label = *form->Create<TXPTillerLabel>();
+    label.SetParent(form.get());
+    for (const TKvLabel* each : {&plain, static_cast<const TKvLabel*>(&label)}) {
+        EXPECT_EQ(each->BoundsRect().Size(), (TSize{65, 17}));
+        EXPECT_TRUE(each->GetAutoSize());
+        EXPECT_TRUE(each->GetShowAccelChar());
+        EXPECT_FALSE(each->GetWordWrap());
+        EXPECT_EQ(each->GetAlignment(), taLeftJustify);
+    }
+    EXPECT_FALSE(plain.GetTransparent());
+    EXPECT_EQ(plain.GetLayout(), tlTop);
+    EXPECT_TRUE(label.GetTransparent());
+    EXPECT_EQ(label.GetLayout(), tlCenter);
+    EXPECT_FALSE(label.GetIsHtml());
+    EXPECT_FALSE(label.IsLink);
+    EXPECT_EQ(label.LinkFont(), label.Font());
+}
+
 TEST_F(XPLabel, PlacesAPlainCaption) {
     const TRect centred = Ink(clBlack);
     EXPECT_LT(centred.Left, 6);
