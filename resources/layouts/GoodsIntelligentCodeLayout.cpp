@@ -4,6 +4,7 @@ namespace kv {
 namespace {
 
 constexpr int kHeaderHeight = 25;
+constexpr int kListBorder = 1;
 constexpr int kCheckColumnWidth = 35;
 constexpr TSize kSelectAllSize{14, 16};
 constexpr StringView kMatchPictures[] = {"MATCH_RECOMMENDED", "MATCH_UNCONFIRMED", "MATCH_MANUAL"};
