@@ -193,5 +193,16 @@ TEST_F(TaxClassPage, OffersIntelligentCodingOfUncodedGoodsAfterAnUpdate) {
     EXPECT_EQ(host.TakeCalls().back(), "GetTaxClassEnableState()");
 }
 
+TEST_F(TaxClassPage, IsWorkedByTheKeyboardInTheOrderOfTheEye) {
+    const std::vector<TWinControl*> order{page->edtSSFLBM,          page->edtSSFLMC, page->cbbSummItems,
+                                          page->cbbAvailableStatus, page->btnSeek,   page->btnUpdate,
+                                          page->vstGoodsInfo};
+    page->edtSSFLBM->SetFocus();
+    for (TWinControl* control : order) {
+        EXPECT_TRUE(control->Focused()) << control->GetName();
+        PressKey(VK_TAB);
+    }
+}
+
 }  // namespace
 }  // namespace kv
