@@ -91,7 +91,7 @@ TEST_F(CodingJourney, UpdatesTheTableAndCodesTheGoodsWithOneCorrectionByHand) {
         {"Frm_GoodsManualCode",
          [](TForm& form) {
              Retype(Find(form, "edtInput"), "文具");
-             PressKey(VK_RETURN);
+             Click(Find(form, "btnQuery"));
              auto& list = Find<TVirtualStringTree>(form, "vstGoodsCodeInfo");
              ASSERT_THAT(ColumnTexts(list, 1), Contains(kStationery));
              ClickCell(list, 0, 1);

@@ -19,8 +19,6 @@ void TFrm_GoodsManualCode::FormCreate() {
     btnConfirm->OnClick = Handler(this, &TFrm_GoodsManualCode::btnConfirmClick);
     btnCancel->OnClick = Handler(this, &TFrm_GoodsManualCode::btnCancelClick);
     vstGoodsCodeInfo->OnDblClick = btnConfirm->OnClick;
-    UseEnterKey({edtInput}, btnQuery->OnClick);
-    UseEnterKey({vstGoodsCodeInfo}, btnConfirm->OnClick);
     UseTitleBand(*this, *this, btnCancel->OnClick);
     AfterShow = Handler(this, &TFrm_GoodsManualCode::DoAfterShow);
 }

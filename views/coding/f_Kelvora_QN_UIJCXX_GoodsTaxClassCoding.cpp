@@ -25,7 +25,6 @@ void TFrm_GoodsTaxClassCoding::FormCreate() {
     nameBox_.Attach(*edtSSFLMC, "分类名称/关键字");
     btnSeek->OnClick = Handler(this, &TFrm_GoodsTaxClassCoding::btnSeekClick);
     btnUpdate->OnClick = Handler(this, &TFrm_GoodsTaxClassCoding::btnUpdateClick);
-    UseEnterKey({edtSSFLBM, edtSSFLMC}, btnSeek->OnClick);
     AfterShow = Handler(this, &TFrm_GoodsTaxClassCoding::DoAfterShow);
 }
 
@@ -47,7 +46,6 @@ void TFrm_GoodsTaxClassCoding::QueryTaxClassCodes() {
 }
 
 void TFrm_GoodsTaxClassCoding::btnUpdateClick() {
-    const auto alive = KeepAlive();
     if (UpdateIsDue() && UpdateTaxClassCodes()) OfferIntelligentCoding();
 }
 

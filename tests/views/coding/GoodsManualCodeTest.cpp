@@ -48,7 +48,7 @@ TEST_F(ManualCode, SearchesForWhatIsTypedWithoutACode) {
 
     Click(*view->btnQuery);
     Retype(*view->edtInput, " 稻 ");
-    PressKey(VK_RETURN);
+    Click(*view->btnQuery);
     EXPECT_CALLS("GetGoodsTaxCodeInfoByGoodsName(, )", "GetGoodsTaxCodeInfoByGoodsName(稻, )");
     EXPECT_EQ(view->GoodsName, "稻");
     EXPECT_EQ(view->SPFLBM, "");

@@ -68,12 +68,12 @@ TEST_F(TaxClassPage, QueriesWithItsFiltersWhereThePlaceholderCountsAsNothing) {
     host.TakeCalls();
     EXPECT_EQ(page->edtSSFLMC->GetText(), "分类名称/关键字");
     Retype(*page->edtSSFLBM, " 1010 ");
-    PressKey(VK_RETURN);
+    Click(*page->btnSeek);
     page->cbbSummItems->SetItemIndex(1);
     page->cbbAvailableStatus->SetItemIndex(2);
     Click(*page->btnSeek);
     Retype(*page->edtSSFLMC, " 稻 ");
-    PressKey(VK_RETURN);
+    Click(*page->btnSeek);
     EXPECT_CALLS("GetGoodsTaxClassInfo(1010, , , )", "GetGoodsTaxClassInfo(1010, , Y, N)",
                  "GetGoodsTaxClassInfo(1010, 稻, Y, N)");
 
