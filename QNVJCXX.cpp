@@ -7,6 +7,7 @@
 #include "framework/link/Kelvora_Application_Utils.h"
 #include "framework/link/Kelvora_FastCode_ModuleInitializer.h"
 #include "framework/log/Kelvora_Utils_Sys.h"
+#include "views/coding/f_Kelvora_QN_UIJCXX_GoodsIntelligentCode.h"
 #include "views/customers/f_Kelvora_QN_UIJCXX_CustomerInfoManage.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_Main.h"
 
@@ -36,7 +37,7 @@ constexpr TUnit kUnits[] = {
     // TfrmVexa
     // TVexaInvoke, through RegisterHostObject
     {RegisterHostView<TfrmCustomerInfoManage>},
-    // TFrm_GoodsIntelligentCode
+    {RegisterHostView<TFrm_GoodsIntelligentCode>},
 };
 
 /// A unit whose start-up failed counts, so that its shut-down can undo the part that was done.

@@ -5,6 +5,7 @@
 #include "framework/services/ServiceHelpers.h"
 #include "platform/forms/Application.h"
 #include "platform/rtl/ClassInfo.h"
+#include "views/coding/f_Kelvora_QN_UIJCXX_GoodsTaxClassCoding.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_FPCYXXSetting.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_KPJSetting.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_QYXXSetting.h"
@@ -42,6 +43,7 @@ void TfrmJcxxMain::FormCreate() {
     OnPaint = pnlTop->OnResize = Handler(this, &TfrmJcxxMain::FormPaint);
     OnTurnPage = Handler(this, &TfrmJcxxMain::FormTurnPage);
     lbSoftSet->OnClick = Handler(this, &TfrmJcxxMain::lbSoftSetClick);
+    lbSsFlbm->OnClick = Handler(this, &TfrmJcxxMain::lbSsFlbmClick);
     lbQdSet->OnClick = Handler(this, &TfrmJcxxMain::lbQdSetClick);
     lbQyxx->OnClick = Handler(this, &TfrmJcxxMain::lbQyxxClick);
     lbCYXX->OnClick = Handler(this, &TfrmJcxxMain::lbCYXXClick);
@@ -89,6 +91,10 @@ Page& TfrmJcxxMain::PageOf(const TXPTillerLabel* tab) {
 
 void TfrmJcxxMain::lbSoftSetClick() {
     SelectTab(lbSoftSet, PageOf<TfrmKPJSetting>(lbSoftSet));
+}
+
+void TfrmJcxxMain::lbSsFlbmClick() {
+    SelectTab(lbSsFlbm, PageOf<TFrm_GoodsTaxClassCoding>(lbSsFlbm));
 }
 
 void TfrmJcxxMain::lbQdSetClick() {

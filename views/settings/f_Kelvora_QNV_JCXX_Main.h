@@ -40,6 +40,7 @@ private:
     void OnAfterShow();
     void FormTurnPage(TObject* sender, bool forward);
     void lbSoftSetClick();
+    void lbSsFlbmClick();
     void lbQdSetClick();
     void lbQyxxClick();
     void lbCYXXClick();

@@ -1,0 +1,45 @@
+#include "resources/layouts/GoodsIntelligentCodeLayout.h"
+
+namespace kv {
+namespace {
+
+constexpr int kHeaderHeight = 25;
+constexpr int kListBorder = 1;
+constexpr int kCheckColumnWidth = 35;
+constexpr TSize kSelectAllSize{14, 16};
+constexpr StringView kMatchPictures[] = {"MATCH_RECOMMENDED", "MATCH_UNCONFIRMED", "MATCH_MANUAL"};
+
+}  // namespace
+
+void TGoodsIntelligentCodeLayout::Build(TForm& form) {
+    const LayoutKit kit =
+        BuildFrame(form, "Frm_GoodsIntelligentCode", "商品智能赋码", "智能赋码", kDesignSize);
+    form.Font().SetName("微软雅黑");
+    form.Font().SetHeight(-12);
+    lblTitle->Font().SetColor(clBlack);
+
+    ImageList = form.Create<TImageList>();
+    ImageList->SetName("ImageList");
+    for (const StringView picture : kMatchPictures) ImageList->Add(TPNGObject::FromResource(picture));
+
+    const TRect list{kMargin, kTitleHeight + kMargin / 2, kDesignSize.cx - kMargin,
+                     kDesignSize.cy - kButtonBandHeight - 2};
+    // First in the tab order, but over the list.
+    kit.Add(KV_NAMED(chkSelectAll),
+            Bounds(list.Left + (kCheckColumnWidth - kSelectAllSize.cx) / 2,
+                   list.Top + (kHeaderHeight - kSelectAllSize.cy) / 2, kSelectAllSize.cx, kSelectAllSize.cy));
+    kit.Add(KV_NAMED(vstGoodsCodeInfo), list).SetAnchors(kFullSize);
+    vstGoodsCodeInfo->TreeOptions.SelectionOptions.Include(toMultiSelect);
+    vstGoodsCodeInfo->TreeOptions.MiscOptions.Include(toCheckSupport);
+    vstGoodsCodeInfo->Images = ImageList;
+    vstGoodsCodeInfo->SetDefaultNodeHeight(24);
+    vstGoodsCodeInfo->Header().SetHeight(kHeaderHeight);
+    vstGoodsCodeInfo->Colors.BorderColor = kSheetBorder;
+    vstGoodsCodeInfo->Colors.GridLineColor = kBandLine;
+
+    chkSelectAll->BringToFront();
+
+    BuildButtons(kit, KV_NAMED(btnSave), "保存", KV_NAMED(btnCancel));
+}
+
+}  // namespace kv
