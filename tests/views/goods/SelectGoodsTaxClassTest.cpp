@@ -150,6 +150,16 @@ TEST_F(PickTaxClass, AsksBaiWangForItsUnifiedCodeModeOnly) {
     }
 }
 
+TEST_F(PickTaxClass, StaysOpenWhenTheModeCannotBeAsked) {
+    view->AppType = "05";
+    Open();
+    host.Fail("GetBWSSFLBMUseMode");
+    Pick(0);
+    EXPECT_CALLS("GetBWSSFLBMUseMode()", "ShowException(业务错误)");
+    EXPECT_EQ(view->ModalResult, mrNone);
+    EXPECT_EQ(view->SelectedSPBM, "");
+}
+
 TEST_F(PickTaxClass, AsksBeforeTheReducedLevy) {
     Open();
     for (const int answer : {kAnswerNo, kAnswerYes}) {
