@@ -71,6 +71,8 @@ TEST_F(QueryCase, IsFilledByKeyboardAlone) {
     TypeText(" 常备 ");
     PressKey(VK_TAB);
     EXPECT_TRUE(view->btnSearch->Focused());
+    PressKey(VK_RETURN);
+    EXPECT_EQ(view->ModalResult, mrOk);
     EXPECT_EQ(Condition(), "001|500ml|0|瓶|2|1090| 免税 |Y|常备");
 }
 
