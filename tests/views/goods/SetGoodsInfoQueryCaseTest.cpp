@@ -135,6 +135,21 @@ TEST_F(QueryCase, ClosesOnAClickOutside) {
     EXPECT_EQ(Condition(), kFresh);
 }
 
+TEST_F(QueryCase, EndsItsModalShowOnAClickOutside) {
+    MoveMouseOnScreen({50, 50});
+    {
+        const WhenModal clickedOutside{[](TForm& form) {
+            PressMouse();
+            ReleaseMouse();
+            EXPECT_EQ(form.ModalResult, mrCancel) << "closed by the click, not by the test";
+        }};
+        EXPECT_EQ(view->ShowModal(), mrCancel);
+    }
+    const WhenModal searched{
+        [](TForm& form) { Click(*dynamic_cast<TFrm_SetGoodsInfoQueryCase&>(form).btnSearch); }};
+    EXPECT_EQ(view->ShowModal(), mrOk);
+}
+
 TEST_F(QueryCase, StaysOpenForClicksInside) {
     MoveMouseOnScreen({50, 50});
     Open();
