@@ -150,6 +150,20 @@ TEST_F(QueryCase, EndsItsModalShowOnAClickOutside) {
     EXPECT_EQ(view->ShowModal(), mrOk);
 }
 
+TEST_F(QueryCase, GivesTheMouseBackWhenClosedByKeyboard) {
+    MoveMouseOnScreen({50, 50});
+    const WhenModal searched{[](TForm& form) {
+        auto& popup = dynamic_cast<TFrm_SetGoodsInfoQueryCase&>(form);
+        EXPECT_TRUE(popup.edtSPXX->GetMouseCapture());
+        popup.btnSearch->SetFocus();
+        PressKey(VK_RETURN);
+    }};
+    EXPECT_EQ(view->ShowModal(), mrOk);
+    EXPECT_FALSE(view->edtSPXX->GetMouseCapture());
+    view->Perform(CM_MOUSELEAVE);
+    EXPECT_FALSE(view->edtSPXX->GetMouseCapture());
+}
+
 TEST_F(QueryCase, StaysOpenForClicksInside) {
     MoveMouseOnScreen({50, 50});
     Open();
