@@ -38,7 +38,6 @@ void TFrm_SelectGoodsTaxClass::FormCreate() {
     vstGoodsTaxClassInfo->OnDblClick = btnConfirm->OnClick;
     btnClose->OnClick = Handler(this, &TFrm_SelectGoodsTaxClass::btnCloseClick);
     UseTitleBand(*this, *this, btnClose->OnClick);
-    UseEnterKey({edtSSFLBM, edtSSFLMC}, btnQuery->OnClick);
     AfterShow = Handler(this, &TFrm_SelectGoodsTaxClass::DoAfterShow);
 }
 

@@ -53,14 +53,12 @@ TEST_F(PickTaxClass, QueriesByCodeAndNameFromTheKeyboard) {
     view->edtSSFLBM->SetFocus();
     TypeText(" 109 ");
     PressKey(VK_RETURN);
-    PressKey(VK_TAB);
     EXPECT_EQ(view->edtSSFLMC->GetText(), "");
     TypeText("茶");
     PressKey(VK_RETURN);
-    PressKey(VK_TAB);
+    EXPECT_TRUE(view->btnQuery->Focused());
     PressKey(VK_RETURN);
-    EXPECT_CALLS("GetGoodsTaxClassInfo(109, , N, Y)", "GetGoodsTaxClassInfo(109, 茶, N, Y)",
-                 "GetGoodsTaxClassInfo(109, 茶, N, Y)");
+    EXPECT_CALLS("GetGoodsTaxClassInfo(109, 茶, N, Y)");
 }
 
 TEST_F(PickTaxClass, ConfirmsARowChosenByKeyboard) {

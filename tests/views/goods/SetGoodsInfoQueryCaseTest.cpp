@@ -164,6 +164,13 @@ TEST_F(QueryCase, GivesTheMouseBackWhenClosedByKeyboard) {
     EXPECT_FALSE(view->edtSPXX->GetMouseCapture());
 }
 
+TEST_F(QueryCase, IsDismissedByEsc) {
+    Open();
+    view->cbbTaxRate->SetFocus();
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(view->ModalResult, mrCancel);
+}
+
 TEST_F(QueryCase, StaysOpenForClicksInside) {
     MoveMouseOnScreen({50, 50});
     Open();
