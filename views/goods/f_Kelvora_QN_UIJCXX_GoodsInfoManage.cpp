@@ -6,6 +6,7 @@
 #include "platform/rtl/ClassInfo.h"
 #include "platform/rtl/Format.h"
 #include "resources/columns/GoodsColumns.h"
+#include "views/goods/f_Kelvora_QN_UIJCXX_SelectGoodsTaxClass.h"
 
 namespace kv {
 namespace {
@@ -56,6 +57,7 @@ void TFrm_GoodsInfoManage::RefreshCompany() {
 void TFrm_GoodsInfoManage::FormCreate() {
     UseFrame(*this, kTexts, kGoodsColumns, GetComputedText);
     btnAutoAssignCode->OnClick = Handler(this, &TFrm_GoodsInfoManage::btnAutoAssignCodeClick);
+    btnBatchAssignCode->OnClick = Handler(this, &TFrm_GoodsInfoManage::btnBatchAssignCodeClick);
     btnGetKPJGoodsInfo->OnClick = Handler(this, &TFrm_GoodsInfoManage::btnGetKPJGoodsInfoClick);
     UsePressedLook({btnAutoAssignCode, btnBatchAssignCode, btnGetKPJGoodsInfo});
     FNsrsbh = CurrentNsrsbh();
@@ -146,6 +148,33 @@ void TFrm_GoodsInfoManage::btnGetKPJGoodsInfoClick() {
     progress.Close();
     MsgDialogBox->ShowInfo("开票机商品信息获取成功。");
     ReloadGoods();
+}
+
+void TFrm_GoodsInfoManage::btnBatchAssignCodeClick() {
+    if (!HasTickedRows()) return MsgDialogBox->ShowInfo("请选择至少一条需要赋码的商品。");
+    const TIntegerDynArray ids = TickedIntegers(*FDataSource, "SPID");
+    const std::optional<TTaxClassChoice> choice = PickTaxClass("批量赋码");
+    if (!choice) return;
+
+    const String appType = GetAppType();
+    ShowingRefusal([&] {
+        const ProgressScope progress{ProgressBar, "正在进行批量赋码..."};
+        GoodsManager->BatchAssignCode(ids, choice->Code, choice->Name, choice->Preference, appType);
+        ReloadGoods();
+    });
+}
+
+std::optional<TFrm_GoodsInfoManage::TTaxClassChoice> TFrm_GoodsInfoManage::PickTaxClass(const String& title) {
+    const Owned<TFrm_SelectGoodsTaxClass> picker = Make<TFrm_SelectGoodsTaxClass>();
+    picker->MsgDialogBox = MsgDialogBox;
+    picker->GoodsManager = GoodsManager;
+    picker->TitleText = title;
+    ShowGrayForm(kCoverAlpha);
+    {
+        const Finally uncover{[this] { HideGrayForm(); }};
+        if (picker->ShowModal() != mrOk) return std::nullopt;
+    }
+    return TTaxClassChoice{picker->SelectedSPBM, picker->SelectedSPMC, picker->SelectedYHSM};
 }
 
 void TFrm_GoodsInfoManage::btnAutoAssignCodeClick() {

@@ -38,7 +38,14 @@ private:
 
     void DoAfterShow();
     void btnAutoAssignCodeClick();
+    void btnBatchAssignCodeClick();
     void btnGetKPJGoodsInfoClick();
+
+    struct TTaxClassChoice {
+        String Code, Name, Preference;
+    };
+    /// Lets the user choose one code for the ticked goods.
+    std::optional<TTaxClassChoice> PickTaxClass(const String& title);
 
     /// Repeats the last query; the list keeps its rows when the business layer refuses.
     void ReloadGoods();

@@ -1,6 +1,7 @@
 #include "views/goods/f_Kelvora_QN_UIJCXX_GoodsInfoManage.h"
 
 #include "tests/support/CatalogueTest.h"
+#include "views/goods/f_Kelvora_QN_UIJCXX_SelectGoodsTaxClass.h"
 
 // What this view shares with the customer list (the template copy, the export's file dialog and its limit)
 // is tested with that one.
@@ -202,6 +203,65 @@ TEST_F(Goods, IntelligentCodingNeedsUncodedGoods) {
     EXPECT_CALLS(kAllGoods);
     Click(*view->btnAutoAssignCode);
     EXPECT_CALLS();
+}
+
+TEST_F(Goods, AreCodedInABatchWithThePickedCode) {
+    constexpr char kQuery[] = "GetGoodsTaxClassInfo(, , N, Y)";
+    constexpr char kProgress[] = "Progress.SetText(正在进行批量赋码...)";
+    const Ref<IDataSet> classes =
+        MakeDataSet({"SPBM", "SPMC", "ZZSSL", "YHSM"},
+                    {{"1090112010000000000", "绿茶饮料", 0.13, "免税"}, {"3070201020000000000", "医疗服务"}});
+    host.Answer("GetGoodsTaxClassInfo", classes);
+    OpenQuietly();
+    Click(*view->btnBatchAssignCode);
+    EXPECT_CALLS("ShowInfo(请选择至少一条需要赋码的商品。)");
+
+    Tick({2, 0});
+    {
+        const WhenModal cancelled{[](TForm&) { PressKey(VK_ESCAPE); }};
+        Click(*view->btnBatchAssignCode);
+        EXPECT_CALLS(kQuery);
+    }
+    String title;
+    const auto pickFirst = [&title] {
+        return WhenModal{[&title](TForm& form) {
+            auto& picker = dynamic_cast<TFrm_SelectGoodsTaxClass&>(form);
+            title = picker.lblTitle->GetCaption();
+            ClickCell(*picker.vstGoodsTaxClassInfo, 0, 1);
+            Click(*picker.btnConfirm);
+        }};
+    };
+    const auto batch = [&](const char* appType) {
+        return std::vector<String>{
+            "Progress.Show()", kProgress,
+            Format("BatchAssignCode([11, 13], 1090112010000000000, 绿茶饮料, 免税, %s)", appType), kAllGoods,
+            "Progress.Close()"};
+    };
+    struct Case {
+        std::optional<String> AppType;
+        TStringDynArray Calls;
+    };
+    TStringDynArray unknown = batch("");
+    unknown.insert(unknown.begin(), "ShowError(基础信息接口获取失败！)");
+    for (const Case& test : {Case{"01", batch("01")}, Case{"05", batch("05")}, Case{std::nullopt, unknown}}) {
+        host.AppType = test.AppType;
+        const WhenModal picked = pickFirst();
+        Click(*view->btnBatchAssignCode);
+        TStringDynArray expected{kQuery};
+        expected.insert(expected.end(), test.Calls.begin(), test.Calls.end());
+        EXPECT_EQ(host.TakeCalls(), expected) << test.AppType.value_or("none");
+        Tick({2, 0});
+    }
+    EXPECT_EQ(title, "批量赋码");
+    EXPECT_TRUE(view->CoverRequested());
+
+    host.AppType = "01";
+    host.Fail("BatchAssignCode");
+    const WhenModal picked = pickFirst();
+    Click(*view->btnBatchAssignCode);
+    EXPECT_CALLS(kQuery, "Progress.Show()", kProgress,
+                 "BatchAssignCode([11, 13], 1090112010000000000, 绿茶饮料, 免税, 01)", "Progress.Close()",
+                 "ShowException(业务错误)");
 }
 
 // verify.py reads the files of these two.
