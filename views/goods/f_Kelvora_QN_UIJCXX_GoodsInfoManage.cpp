@@ -7,6 +7,7 @@
 #include "platform/rtl/Format.h"
 #include "resources/columns/GoodsColumns.h"
 #include "views/goods/f_Kelvora_QN_UIJCXX_SelectGoodsTaxClass.h"
+#include "views/goods/f_Kelvora_QN_UIJCXX_SetGoodsInfoQueryCase.h"
 
 namespace kv {
 namespace {
@@ -59,7 +60,9 @@ void TFrm_GoodsInfoManage::FormCreate() {
     btnAutoAssignCode->OnClick = Handler(this, &TFrm_GoodsInfoManage::btnAutoAssignCodeClick);
     btnBatchAssignCode->OnClick = Handler(this, &TFrm_GoodsInfoManage::btnBatchAssignCodeClick);
     btnGetKPJGoodsInfo->OnClick = Handler(this, &TFrm_GoodsInfoManage::btnGetKPJGoodsInfoClick);
+    btnQuery->OnClick = Handler(this, &TFrm_GoodsInfoManage::btnQueryClick);
     UsePressedLook({btnAutoAssignCode, btnBatchAssignCode, btnGetKPJGoodsInfo});
+    FQueryCase = Make<TFrm_SetGoodsInfoQueryCase>();
     FNsrsbh = CurrentNsrsbh();
     AfterShow = Handler(this, &TFrm_GoodsInfoManage::DoAfterShow);
 }
@@ -75,7 +78,14 @@ void TFrm_GoodsInfoManage::ReloadGoods() {
     ShowingRefusal([this] { ShowRows(QueryGoods(FQueryMode)); });
 }
 
-Ref<IDataSet> TFrm_GoodsInfoManage::QueryGoods([[maybe_unused]] TQueryMode mode) {
+void TFrm_GoodsInfoManage::FormDestroy() {
+    FQueryCase.reset();
+    TCatalogueView::FormDestroy();
+}
+
+Ref<IDataSet> TFrm_GoodsInfoManage::QueryGoods(TQueryMode mode) {
+    if (mode == qmConditions)
+        return GoodsManager->GetGoodsInfoByConditions(FQueryCase->GetGoodsInfoQueryCondition());
     return GoodsManager->GetGoodsInfoByCodeOrName(searchBox_.Text());
 }
 
@@ -84,6 +94,20 @@ void TFrm_GoodsInfoManage::btnSearchClick() {
         ShowRows(QueryGoods(qmSearchBox));
         FQueryMode = qmSearchBox;
     });
+}
+
+void TFrm_GoodsInfoManage::btnQueryClick() {
+    // The popup hangs from the button, flush with its right edge.
+    const TPoint corner = btnQuery->ClientToScreen({btnQuery->GetWidth(), btnQuery->GetHeight()});
+    FQueryCase->SetLeft(corner.X - FQueryCase->GetWidth());
+    FQueryCase->SetTop(corner.Y);
+    FQueryCase->MsgDialogBox = MsgDialogBox;
+    FQueryCase->SetGoodsInfoQueryCondition(GoodsInfoQueryCondition);
+    FQueryCase->PreferenceNames = &FPreferenceNames;
+    if (FQueryCase->ShowModal() != mrOk) return;
+
+    ShowRows(QueryGoods(qmConditions));
+    FQueryMode = qmConditions;
 }
 
 String TFrm_GoodsInfoManage::GetAppType() {

@@ -8,6 +8,8 @@
 
 namespace kv {
 
+class TFrm_SetGoodsInfoQueryCase;
+
 /// The goods catalogue of the current company, with its tax classification coding.
 class TFrm_GoodsInfoManage : public TCatalogueView, public TGoodsInfoManageLayout {
 public:
@@ -24,6 +26,7 @@ public:
 protected:
     void LoadLayout() override { Build(*this); }
     void FormCreate() override;
+    void FormDestroy() override;
 
     void Reload() override { ReloadGoods(); }
     void btnSearchClick() override;
@@ -37,6 +40,8 @@ private:
     enum TQueryMode { qmSearchBox, qmConditions };
 
     void DoAfterShow();
+    /// Queries by the conditions of the popup; a failure of that query is not caught here.
+    void btnQueryClick();
     void btnAutoAssignCodeClick();
     void btnBatchAssignCodeClick();
     void btnGetKPJGoodsInfoClick();
@@ -58,6 +63,7 @@ private:
     TStringDynArray UncodedNames(IDataSet& goods, bool bwCodes) const;
 
     TQueryMode FQueryMode = qmSearchBox;
+    Owned<TFrm_SetGoodsInfoQueryCase> FQueryCase;
     /// The names of the preferential policies, for the dialogs.
     TStringList FPreferenceNames;
     /// The exemption types of application type "05", each as "name=code".

@@ -2,6 +2,7 @@
 
 #include "tests/support/CatalogueTest.h"
 #include "views/goods/f_Kelvora_QN_UIJCXX_SelectGoodsTaxClass.h"
+#include "views/goods/f_Kelvora_QN_UIJCXX_SetGoodsInfoQueryCase.h"
 
 // What this view shares with the customer list (the template copy, the export's file dialog and its limit)
 // is tested with that one.
@@ -107,6 +108,61 @@ TEST_F(Goods, AreSearchedByTheBoxWithoutItsHint) {
     Click(*view->btnSearch);
     EXPECT_CALLS("GetGoodsInfoByCodeOrName(杯)", "ShowException(业务错误)");
     EXPECT_EQ(Column(1).size(), 5u);
+}
+
+TEST_F(Goods, AreQueriedByConditionsUntilTheNextSearch) {
+    constexpr char kQuery[] = "GetGoodsInfoByConditions({GGXH=500ml, SLV=-1, FMQK=-1})";
+    host.Answer("GetGoodsInfoByConditions",
+                Ref<IDataSet>{MakeDataSet({"SPID", "SPMC", "SLV", "DJ", "HSJBZ"}, {{21, "杯"}})});
+    OpenQuietly();
+    TRect placed;
+    {
+        const WhenModal conditions{[&placed](TForm& form) {
+            auto& popup = dynamic_cast<TFrm_SetGoodsInfoQueryCase&>(form);
+            placed = popup.BoundsRect();
+            popup.edtGGXH->SetFocus();
+            TypeText("500ml");
+            Click(*popup.btnSearch);
+        }};
+        Click(*view->btnQuery);
+    }
+    EXPECT_CALLS(kQuery);
+    const TPoint underButton =
+        view->btnQuery->ClientToScreen(TPoint{view->btnQuery->GetWidth(), view->btnQuery->GetHeight()});
+    EXPECT_EQ((TPoint{placed.Right, placed.Top}), underButton);
+    EXPECT_THAT(Column(2), ElementsAre("杯"));
+
+    // Every reload repeats the conditions, also after a click outside the popup.
+    {
+        const WhenModal outside{[this](TForm&) { Click(*view->List); }};
+        Click(*view->btnQuery);
+    }
+    host.Nsrsbh = "2";
+    view->RefreshCompany();
+    Tick({0});
+    Click(*view->btnDelete);
+    EXPECT_CALLS(kQuery, "ShowConfirm(确定要删除选中的商品信息吗？)", "Progress.Show()",
+                 "Progress.SetText(正在执行删除操作...)", "DeleteGoodsInfo([21])", kQuery,
+                 "Progress.Close()");
+
+    Click(*view->btnSearch);
+    view->RefreshCompany();
+    host.Nsrsbh = "3";
+    view->RefreshCompany();
+    EXPECT_CALLS(kAllGoods, kAllGoods);
+
+    // A refused query reaches the application, and changes no mode. The popup has started afresh for the
+    // new company.
+    host.Fail("GetGoodsInfoByConditions");
+    {
+        const WhenModal again{
+            [](TForm& form) { Click(*dynamic_cast<TFrm_SetGoodsInfoQueryCase&>(form).btnSearch); }};
+        Click(*view->btnQuery);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(kBusinessFailure));
+    host.Nsrsbh = "4";
+    view->RefreshCompany();
+    EXPECT_CALLS("GetGoodsInfoByConditions({SLV=-1, FMQK=-1})", kAllGoods);
 }
 
 TEST_F(Goods, NeedATickedRow) {
