@@ -7,7 +7,6 @@
 #include "platform/rtl/Format.h"
 #include "resources/columns/GoodsColumns.h"
 #include "views/goods/f_Kelvora_QN_UIJCXX_SelectGoodsTaxClass.h"
-#include "views/goods/f_Kelvora_QN_UIJCXX_SetGoodsInfoQueryCase.h"
 
 namespace kv {
 namespace {

@@ -5,10 +5,9 @@
 #include "views/business/f_Kelvora_QNB_JCXX_DealIntf.h"
 #include "views/business/f_Kelvora_QN_UIJCXX_ModalFormIntf.h"
 #include "views/common/CatalogueView.h"
+#include "views/goods/f_Kelvora_QN_UIJCXX_SetGoodsInfoQueryCase.h"
 
 namespace kv {
-
-class TFrm_SetGoodsInfoQueryCase;
 
 /// The goods catalogue of the current company, with its tax classification coding.
 class TFrm_GoodsInfoManage : public TCatalogueView, public TGoodsInfoManageLayout {
