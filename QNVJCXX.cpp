@@ -8,6 +8,7 @@
 #include "framework/link/Kelvora_FastCode_ModuleInitializer.h"
 #include "framework/log/Kelvora_Utils_Sys.h"
 #include "views/customers/f_Kelvora_QN_UIJCXX_CustomerInfoManage.h"
+#include "views/goods/f_Kelvora_QN_UIJCXX_GoodsInfoManage.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_Main.h"
 
 namespace kv {
@@ -32,7 +33,7 @@ constexpr TUnit kUnits[] = {
 
     // The classes that the host may create, each as {RegisterHostView<TfrmSome>}, in this order:
     {RegisterHostView<TfrmJcxxMain>},
-    // TFrm_GoodsInfoManage
+    {RegisterHostView<TFrm_GoodsInfoManage>},
     // TfrmVexa
     // TVexaInvoke, through RegisterHostObject
     {RegisterHostView<TfrmCustomerInfoManage>},

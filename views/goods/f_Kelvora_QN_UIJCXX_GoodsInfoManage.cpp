@@ -6,6 +6,7 @@
 #include "platform/rtl/ClassInfo.h"
 #include "platform/rtl/Format.h"
 #include "resources/columns/GoodsColumns.h"
+#include "views/goods/f_Kelvora_QN_UIJCXX_EditGoodsInfo.h"
 #include "views/goods/f_Kelvora_QN_UIJCXX_SelectGoodsTaxClass.h"
 
 namespace kv {
@@ -138,9 +139,46 @@ void TFrm_GoodsInfoManage::LoadPreferentialKinds() {
     }
 }
 
-void TFrm_GoodsInfoManage::btnNewlyAddClick() {}
+void TFrm_GoodsInfoManage::btnNewlyAddClick() {
+    EditGoods(omAdd, [](IQN_JCXX_SPXX&) {});
+}
 
-void TFrm_GoodsInfoManage::ModifyRow(IDataRow&) {}
+void TFrm_GoodsInfoManage::ModifyRow(IDataRow& row) {
+    EditGoods(omModify, [&row](IQN_JCXX_SPXX& goods) {
+        const auto text = [&row](const char* field) { return FieldText(row, field); };
+        goods.SetSPBM(text("SPBM"));
+        goods.SetSPMC(text("SPMC"));
+        goods.SetGGXH(text("GGXH"));
+        goods.SetJLDW(text("JLDW"));
+        goods.SetDJ(row.GetFloatValue("DJ"));
+        goods.SetSLV(row.GetFloatValue("SLV"));
+        goods.SetHSJBZ(row.FieldByName("HSJBZ")->AsInteger());
+        goods.SetBZ(text("BZ"));
+        goods.SetSSFLBM(text("SSFLBM"));
+        goods.SetSSFLMC(text("SSFLMC"));
+        goods.SetXSYHZC(text("XSYHZC"));
+        goods.SetYHZCDM(text("YHZCDM"));
+        goods.SetYHSLVBZ(text("YHSLVBZ"));
+        goods.SetBWSPFLBM(text("BWSPFLBM"));
+    });
+}
+
+void TFrm_GoodsInfoManage::EditGoods(TOperateMode mode,
+                                     const std::function<void(IQN_JCXX_SPXX& goods)>& load) {
+    const Owned<TFrm_EditGoodsInfo> dialog = Make<TFrm_EditGoodsInfo>();
+    dialog->MsgDialogBox = MsgDialogBox;
+    dialog->ProgressBar = ProgressBar;
+    dialog->GoodsManager = GoodsManager;
+    dialog->PreferenceNames = &FPreferenceNames;
+    dialog->ExemptionKinds = &FExemptionKinds;
+    dialog->AppType = GetAppType();
+    dialog->EditMode = mode;
+    load(*dialog->Goods);
+
+    ShowGrayForm(kCoverAlpha);
+    const Finally uncover{[this] { HideGrayForm(); }};
+    if (dialog->ShowModal() == mrOk) ReloadGoods();
+}
 
 void TFrm_GoodsInfoManage::DeleteTickedRows() {
     GoodsManager->DeleteGoodsInfo(TickedIntegers(*FDataSource, "SPID"));

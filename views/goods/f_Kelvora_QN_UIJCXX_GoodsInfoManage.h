@@ -51,6 +51,8 @@ private:
     /// Lets the user choose one code for the ticked goods.
     std::optional<TTaxClassChoice> PickTaxClass(const String& title);
 
+    /// Opens the edit dialog on a record that `load` fills, and reloads once it is saved.
+    void EditGoods(TOperateMode mode, const std::function<void(IQN_JCXX_SPXX& goods)>& load);
     /// Repeats the last query; the list keeps its rows when the business layer refuses.
     void ReloadGoods();
     Ref<IDataSet> QueryGoods(TQueryMode mode);

@@ -1,6 +1,7 @@
 #include "views/goods/f_Kelvora_QN_UIJCXX_GoodsInfoManage.h"
 
 #include "tests/support/CatalogueTest.h"
+#include "views/goods/f_Kelvora_QN_UIJCXX_EditGoodsInfo.h"
 #include "views/goods/f_Kelvora_QN_UIJCXX_SelectGoodsTaxClass.h"
 #include "views/goods/f_Kelvora_QN_UIJCXX_SetGoodsInfoQueryCase.h"
 
@@ -163,6 +164,71 @@ TEST_F(Goods, AreQueriedByConditionsUntilTheNextSearch) {
     host.Nsrsbh = "4";
     view->RefreshCompany();
     EXPECT_CALLS("GetGoodsInfoByConditions({SLV=-1, FMQK=-1})", kAllGoods);
+}
+
+String Joined(const TStrings& list) {
+    String text;
+    for (const String& item : list.ToArray()) text += (text.empty() ? "" : ",") + item;
+    return text;
+}
+
+/// What the edit dialog was given, as "mode; application type; preferences; exemption types; record".
+String Handed(TFrm_EditGoodsInfo& dialog) {
+    IQN_JCXX_SPXX& goods = *dialog.Goods;
+    return Format("%d; %s; %s; %s; %s|%s|%s|%s|%s|%s|%d|%s|%s|%s|%s|%s|%s|%s", dialog.EditMode,
+                  dialog.AppType, Joined(*dialog.PreferenceNames), Joined(*dialog.ExemptionKinds),
+                  goods.GetSPBM(), goods.GetSPMC(), goods.GetGGXH(), goods.GetJLDW(),
+                  FloatToStr(goods.GetDJ()), FloatToStr(goods.GetSLV()), goods.GetHSJBZ(), goods.GetBZ(),
+                  goods.GetSSFLBM(), goods.GetSSFLMC(), goods.GetXSYHZC(), goods.GetYHZCDM(),
+                  goods.GetYHSLVBZ(), goods.GetBWSPFLBM());
+}
+
+TEST_F(Goods, AreAddedAndChangedInTheEditDialog) {
+    host.Answer("GetDiscountKinds", Ref<IDataSet>{MakeDataSet({"YHZCMC"}, {{" 免税 "}, {"简易征收"}})});
+    host.DutyKinds = {{"05", "1", "免税"}, {"01", "2", "不征税"}, {"05", "2", "不征税"}};
+    host.Answer("GenerateGoodsCode", "0099");
+    OpenQuietly();
+    String handed;
+    {
+        const WhenModal cancelled{[&handed](TForm& form) {
+            handed = Handed(dynamic_cast<TFrm_EditGoodsInfo&>(form));
+            PressKey(VK_ESCAPE);
+        }};
+        Click(*view->btnNewlyAdd);
+    }
+    EXPECT_CALLS("GenerateGoodsCode()");
+    EXPECT_EQ(handed, "0; 01; 免税,简易征收; 免税=1,不征税=2; ||||0|0|0|||||||");
+    EXPECT_TRUE(view->CoverRequested());
+
+    host.AppType = "05";
+    Tick({3, 1});
+    {
+        const WhenModal saved{[&handed](TForm& form) {
+            auto& dialog = dynamic_cast<TFrm_EditGoodsInfo&>(form);
+            handed = Handed(dialog);
+            Click(*dialog.btnSave);
+        }};
+        Click(*view->btnModify);
+    }
+    EXPECT_EQ(handed,
+              "1; 05; 免税,简易征收; 免税=1,不征税=2; "
+              "1080310010000000001|=SUM(A1)||件|10|0.06|0||||y|||B01");
+    TStringDynArray calls = host.TakeCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), kAllGoods);
+    EXPECT_THAT(calls, Contains(testing::StartsWith("SaveSPXXToDB({Nsrsbh=91110000000000001A, "
+                                                    "SPBM=1080310010000000001, SPMC==SUM(A1)")));
+
+    // A double click modifies the row that it ticks.
+    {
+        const WhenModal cancelled{[&handed](TForm& form) {
+            handed = Handed(dynamic_cast<TFrm_EditGoodsInfo&>(form));
+            PressKey(VK_ESCAPE);
+        }};
+        DoubleClick(*view->List, CellCenter(*view->List, 3, 2));
+    }
+    EXPECT_THAT(handed, testing::EndsWith("004|夾子|||200|0|0|||||||"));
+    EXPECT_THAT(host.TakeCalls(), testing::Not(Contains(kAllGoods)));
 }
 
 TEST_F(Goods, NeedATickedRow) {
