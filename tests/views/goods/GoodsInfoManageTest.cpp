@@ -231,6 +231,32 @@ TEST_F(Goods, AreAddedAndChangedInTheEditDialog) {
     EXPECT_THAT(host.TakeCalls(), testing::Not(Contains(kAllGoods)));
 }
 
+TEST_F(Goods, TabFollowsTheToolBarIntoTheList) {
+    OpenQuietly();
+    view->btnNewlyAdd->SetFocus();
+    TStringDynArray order{view->GetActiveControl()->GetName()};
+    for (int step = 0; step < 12; ++step) {
+        PressKey(VK_TAB);
+        order.push_back(view->GetActiveControl()->GetName());
+    }
+    EXPECT_THAT(
+        order, ElementsAre("btnNewlyAdd", "btnModify", "btnDelete", "btnAutoAssignCode", "btnBatchAssignCode",
+                           "btnGetKPJGoodsInfo", "btnImport", "pnlDownLoadTemplet", "edtSPXX", "btnSearch",
+                           "btnQuery", "chkSelectAll", "vstGoodsInfo"));
+
+    // In the list, the arrows choose a row and the space bar ticks or unticks it; a button takes Enter.
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN);
+    EXPECT_THAT(TickedRowNumbers(*view->List), ElementsAre(1));
+    PressKey(VK_DOWN, {ssCtrl});
+    PressKey(VK_SPACE);
+    EXPECT_THAT(TickedRowNumbers(*view->List), ElementsAre(1, 2));
+    view->btnDelete->SetFocus();
+    host.Answer("ShowConfirm", kAnswerNo);
+    PressKey(VK_RETURN);
+    EXPECT_CALLS("ShowConfirm(确定要删除选中的商品信息吗？)");
+}
+
 TEST_F(Goods, NeedATickedRow) {
     OpenQuietly();
     DoubleClick(*view->List);
