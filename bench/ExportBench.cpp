@@ -1,6 +1,7 @@
 // export_growth: exporting ten times the ticked goods may take about ten times as long. The goods list
 // exports them as a user would: ticked all, and 导出 clicked.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "bench/GoodsList.h"
