@@ -80,8 +80,13 @@ void TFrm_SelectGoodsTaxClass::GetComputedText(TVirtualNode*, int column, String
 void TFrm_SelectGoodsTaxClass::Confirm() {
     const Ref<IDataRow> row = FirstTickedRow(*FDataSource);
     if (!row) return MsgDialogBox->ShowInfo("请选择一个商品税收分类。");
-    if (SameText(AppType, kAppTypeBaiWang) && SameText(GoodsManager->GetBWSSFLBMUseMode(), kOwnCodeMode))
-        return MsgDialogBox->ShowWarning("请打开百旺开票软件，在参数设置中，选择使用统一税收分类编码模式。");
+    try {
+        if (SameText(AppType, kAppTypeBaiWang) && SameText(GoodsManager->GetBWSSFLBMUseMode(), kOwnCodeMode))
+            return MsgDialogBox->ShowWarning(
+                "请打开百旺开票软件，在参数设置中，选择使用统一税收分类编码模式。");
+    } catch (const KVMsgException& error) {
+        return MsgDialogBox->ShowException(error);
+    }
 
     TakeChoice(*row);
     if (SameText(SelectedYHSM, kReducedLevy) &&

@@ -47,6 +47,11 @@ void TFrm_SetGoodsInfoQueryCase::WndProc(TMessage& message) {
     if (message.Msg == CM_MOUSELEAVE && IsCursorOutsidePopup()) CatchClickOutside();
 }
 
+void TFrm_SetGoodsInfoQueryCase::DoHide() {
+    edtSPXX->SetMouseCapture(false);
+    TQNUIViewForm::DoHide();
+}
+
 void TFrm_SetGoodsInfoQueryCase::DoAfterShow() {
     if (IsCursorOutsidePopup()) CatchClickOutside();
     FollowCompany();
@@ -103,7 +108,8 @@ bool TFrm_SetGoodsInfoQueryCase::IsCursorOutsidePopup() const {
 }
 
 void TFrm_SetGoodsInfoQueryCase::CatchClickOutside() {
-    edtSPXX->SetMouseCapture(true);
+    // A hidden popup would take the clicks of the goods list.
+    if (GetVisible()) edtSPXX->SetMouseCapture(true);
 }
 
 void TFrm_SetGoodsInfoQueryCase::edtSPXXMouseUp() {

@@ -26,6 +26,8 @@ protected:
     void LoadLayout() override { Build(*this); }
     void FormCreate() override;
     void WndProc(TMessage& message) override;
+    /// Gives the mouse back, however the popup was closed.
+    void DoHide() override;
 
 private:
     void DoAfterShow();

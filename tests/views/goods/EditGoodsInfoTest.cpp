@@ -9,6 +9,7 @@ namespace {
 
 using testing::_;
 using testing::ElementsAre;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr char kSaving[] = "正在保存商品信息...";
@@ -388,6 +389,154 @@ TEST_F(EditGoods, IsCancelledByButtonPictureAndEsc) {
         EXPECT_EQ(view->ModalResult, mrCancel);
     }
     EXPECT_CALLS();
+}
+
+class EditBaiWangGoods : public EditGoods {
+protected:
+    EditBaiWangGoods() { view->AppType = "05"; }
+};
+
+TEST_F(EditBaiWangGoods, OffersTheExemptionTypesByRate) {
+    OpenNew();
+    EXPECT_TRUE(view->lblMSLX->GetVisible());
+    EXPECT_TRUE(view->cbbMSLX->GetVisible());
+    EXPECT_THAT(view->cbbMSLX->Items().ToArray(), ElementsAre("非零税率", "免税", "不征税", "普通零税率"));
+    EXPECT_EQ(view->cbbMSLX->GetText(), "非零税率");
+    EXPECT_FALSE(view->edtSPMC->GetReadOnly());
+    for (const auto& [rate, exemption] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"5%", "普通零税率"}, {"6%", "非零税率"}, {"免税", "普通零税率"}, {"16%", "非零税率"}}) {
+        ChooseRate(rate);
+        EXPECT_EQ(view->cbbMSLX->GetText(), exemption) << rate;
+    }
+    view->cbbMSLX->SetFocus();
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN);
+    EXPECT_THAT(SavedGoods(), testing::HasSubstr("SLV=0.16, HSJBZ=0, XSYHZC=N, YHSLVBZ=2}"));
+}
+
+TEST_F(EditBaiWangGoods, RequestsItsOwnCodeForANewClassification) {
+    OpenNew();
+    {
+        const WhenModal picked = Picking({kCode19, "茶饮料", "", 0.13, "Y", "", "简易征收", "3"});
+        Click(*view->btnHelp);
+    }
+    EXPECT_CALLS("GetTaxClassDataSetByGoodsName(绿茶)", "GetBWSSFLBMUseMode()");
+    EXPECT_EQ(view->cbbMSLX->GetText(), "普通零税率");
+    Retype(*view->edtDJ, "2");
+    host.Answer("AddBWCustomSSFLBM", true);
+    host.Answer("AddBWCustomSSFLBM.code", kCode21);
+    EXPECT_THAT(
+        SaveCalls(),
+        ElementsAre("Progress.Show()", "Progress.SetText(正在保存商品信息...)",
+                    "AddBWCustomSSFLBM(1090112010000000000, 绿茶, , , , , 2, 1, 简易征收, 0.13, 3, 0)",
+                    "SaveSPXXToDB({Nsrsbh=91110000000000001A, SPBM=000123, SPMC=绿茶, DJ=2, SLV=0.13, "
+                    "HSJBZ=0, SSFLBM=1090112010000000000, SSFLMC=茶饮料, XSYHZC=Y, YHZCDM=简易征收, "
+                    "YHSLVBZ=3, BWSPFLBM=109011201000000000001}, 0)",
+                    "ShowInfo(保存成功)", "Progress.Close()"));
+
+    // Refused, the goods keeps the code that it had.
+    view->Goods->SetBWSPFLBM({});
+    host.Answer("AddBWCustomSSFLBM", false);
+    EXPECT_THAT(SavedGoods(), Not(testing::HasSubstr("BWSPFLBM")));
+}
+
+TEST_F(EditBaiWangGoods, KeepsTheCodeOfAnUnchangedClassification) {
+    Modify(0.13, "0", kCode21);
+    Open();
+    EXPECT_TRUE(view->edtSPMC->GetReadOnly());
+    for (TControl* field : std::initializer_list<TControl*>{view->chkXSYHZC, view->edtSSFLMC, view->cbbYHLX,
+                                                            view->cbbMSLX, view->cbbTaxRate})
+        EXPECT_FALSE(field->GetEnabled()) << field->GetName();
+    EXPECT_EQ(view->Goods->GetYHSLVBZ(), "");
+    EXPECT_EQ(view->cbbMSLX->GetText(), "非零税率");
+    EXPECT_THAT(SaveCalls(), ElementsAre("Progress.Show()", _, StartsWith("SaveSPXXToDB("), _, _));
+    EXPECT_EQ(view->Goods->GetBWSPFLBM(), kCode21);
+
+    // A classification picked anew needs a code of its own.
+    {
+        const WhenModal picked = Picking({"1090112020000000000", "红茶饮料", "", 0.13, "N", "", "", ""});
+        Click(*view->btnHelp);
+    }
+    host.Answer("AddBWCustomSSFLBM", true);
+    host.Answer("AddBWCustomSSFLBM.code", "109011202000000000001");
+    EXPECT_THAT(SaveCalls(), ElementsAre(_, _, StartsWith("AddBWCustomSSFLBM(1090112020000000000, 绿茶, "),
+                                         testing::HasSubstr("BWSPFLBM=109011202000000000001}, 1)"), _, _));
+}
+
+TEST_F(EditBaiWangGoods, LocksTheTaxFieldsForAPickedCodeOfItsOwn) {
+    OpenNew();
+    {
+        const WhenModal picked = Picking({kCode21, "绿茶", "", 0.13, "N", "", "", ""});
+        Click(*view->btnHelp);
+    }
+    EXPECT_FALSE(view->cbbTaxRate->GetEnabled());
+    EXPECT_FALSE(view->cbbMSLX->GetEnabled());
+    EXPECT_THAT(SaveCalls(), ElementsAre(_, _, StartsWith("SaveSPXXToDB("), _, _));
+}
+
+TEST_F(EditBaiWangGoods, DropsThePickedClassificationWhenTheNameChanges) {
+    OpenNew();
+    {
+        const WhenModal picked = Picking({kCode19, "茶饮料", "", 0.03, "Y", "", "简易征收", "1"});
+        Click(*view->btnHelp);
+    }
+    view->edtSPMC->SetFocus();
+    PressKey(VK_END);
+    TypeText(" ");
+    EXPECT_EQ(view->edtSSFLBM->GetText(), kCode19) << "the trimmed name is still the one coded";
+    EXPECT_EQ(view->cbbTaxRate->GetText(), "3%");
+
+    TypeText("包");
+    EXPECT_EQ(view->edtSSFLBM->GetText(), "");
+    EXPECT_EQ(view->edtSSFLMC->GetText(), "");
+    EXPECT_FALSE(view->chkXSYHZC->GetChecked());
+    EXPECT_EQ(view->cbbYHLX->GetItemIndex(), -1);
+    EXPECT_EQ(view->cbbTaxRate->GetItemIndex(), 0);
+    EXPECT_EQ(view->cbbMSLX->GetItemIndex(), 0);
+}
+
+TEST_F(EditBaiWangGoods, DropsTheClassificationOnlyOfANewGoods) {
+    const struct {
+        const char* AppType;
+        TOperateMode Mode;
+        bool Dropped;
+    } cases[] = {{"05", omAdd, true}, {"05", omModify, false}, {"01", omAdd, false}};
+    for (const auto& [appType, mode, dropped] : cases) {
+        SCOPED_TRACE(testing::Message() << appType << " " << mode);
+        view = Make<TFrm_EditGoodsInfo>();
+        host.Inject(*view);
+        view->AppType = appType;
+        if (mode == omModify) Modify();
+        Open();
+        view->edtSPMC->SetText("绿茶");
+        {
+            const WhenModal picked = Picking({"1090112020000000000", "红茶饮料", "", 0.13, "N", "", "", ""});
+            Click(*view->btnHelp);
+        }
+        ASSERT_EQ(view->edtSSFLBM->GetText(), "1090112020000000000");
+        view->edtSPMC->SetText("红茶");
+        EXPECT_EQ(view->edtSSFLBM->GetText(), dropped ? "" : "1090112020000000000");
+    }
+}
+
+TEST_F(EditBaiWangGoods, TakesTheFlagFromTheRateWithoutAnExemptionType) {
+    exemptions.Clear();
+    OpenNew();
+    EXPECT_EQ(view->cbbMSLX->GetItemIndex(), -1);
+    ChooseRate("不征税");
+    EXPECT_THAT(SavedGoods(), testing::HasSubstr("YHSLVBZ=2}"));
+}
+
+TEST_F(EditBaiWangGoods, CannotPickWhileTheSoftwareUsesItsOwnCodes) {
+    OpenNew();
+    host.Answer("GetBWSSFLBMUseMode", "1");
+    {
+        const WhenModal refused = Picking({kCode19, "茶饮料", "", 0.13, "N", "", "", ""});
+        Click(*view->btnHelp);
+    }
+    EXPECT_CALLS("GetTaxClassDataSetByGoodsName(绿茶)", "GetBWSSFLBMUseMode()",
+                 "ShowWarning(请打开百旺开票软件，在参数设置中，选择使用统一税收分类编码模式。)");
+    EXPECT_EQ(view->edtSSFLBM->GetText(), "");
 }
 
 }  // namespace

@@ -63,6 +63,21 @@ TEST_F(PickTaxClass, QueriesByCodeAndNameFromTheKeyboard) {
                  "GetGoodsTaxClassInfo(109, 茶, N, Y)");
 }
 
+TEST_F(PickTaxClass, ConfirmsARowChosenByKeyboard) {
+    Open();
+    view->edtSSFLBM->SetFocus();
+    for (int i = 0; i < 3; ++i) PressKey(VK_TAB);
+    EXPECT_TRUE(view->vstGoodsTaxClassInfo->Focused());
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN);
+    PressKey(VK_TAB);
+    EXPECT_TRUE(view->btnConfirm->Focused());
+    host.TakeCalls();
+    PressKey(VK_RETURN);
+    EXPECT_EQ(view->ModalResult, mrOk);
+    EXPECT_EQ(view->SelectedSPBM, "1090112010000000000");
+}
+
 TEST_F(PickTaxClass, SuggestsForAGoodsNameAndSelectsTheFirst) {
     view->GoodsName = "绿茶";
     host.Answer("GetTaxClassDataSetByGoodsName", TaxClasses());
@@ -148,6 +163,16 @@ TEST_F(PickTaxClass, AsksBaiWangForItsUnifiedCodeModeOnly) {
         EXPECT_EQ(host.TakeCalls(), expected);
         EXPECT_EQ(view->ModalResult, refused ? mrNone : mrOk);
     }
+}
+
+TEST_F(PickTaxClass, StaysOpenWhenTheModeCannotBeAsked) {
+    view->AppType = "05";
+    Open();
+    host.Fail("GetBWSSFLBMUseMode");
+    Pick(0);
+    EXPECT_CALLS("GetBWSSFLBMUseMode()", "ShowException(业务错误)");
+    EXPECT_EQ(view->ModalResult, mrNone);
+    EXPECT_EQ(view->SelectedSPBM, "");
 }
 
 TEST_F(PickTaxClass, AsksBeforeTheReducedLevy) {

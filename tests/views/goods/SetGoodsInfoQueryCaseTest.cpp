@@ -71,6 +71,8 @@ TEST_F(QueryCase, IsFilledByKeyboardAlone) {
     TypeText(" 常备 ");
     PressKey(VK_TAB);
     EXPECT_TRUE(view->btnSearch->Focused());
+    PressKey(VK_RETURN);
+    EXPECT_EQ(view->ModalResult, mrOk);
     EXPECT_EQ(Condition(), "001|500ml|0|瓶|2|1090| 免税 |Y|常备");
 }
 
@@ -131,6 +133,35 @@ TEST_F(QueryCase, ClosesOnAClickOutside) {
         WaitUntil([this] { return view->edtSPXX->GetMouseCapture(); });
     }
     EXPECT_EQ(Condition(), kFresh);
+}
+
+TEST_F(QueryCase, EndsItsModalShowOnAClickOutside) {
+    MoveMouseOnScreen({50, 50});
+    {
+        const WhenModal clickedOutside{[](TForm& form) {
+            PressMouse();
+            ReleaseMouse();
+            EXPECT_EQ(form.ModalResult, mrCancel) << "closed by the click, not by the test";
+        }};
+        EXPECT_EQ(view->ShowModal(), mrCancel);
+    }
+    const WhenModal searched{
+        [](TForm& form) { Click(*dynamic_cast<TFrm_SetGoodsInfoQueryCase&>(form).btnSearch); }};
+    EXPECT_EQ(view->ShowModal(), mrOk);
+}
+
+TEST_F(QueryCase, GivesTheMouseBackWhenClosedByKeyboard) {
+    MoveMouseOnScreen({50, 50});
+    const WhenModal searched{[](TForm& form) {
+        auto& popup = dynamic_cast<TFrm_SetGoodsInfoQueryCase&>(form);
+        EXPECT_TRUE(popup.edtSPXX->GetMouseCapture());
+        popup.btnSearch->SetFocus();
+        PressKey(VK_RETURN);
+    }};
+    EXPECT_EQ(view->ShowModal(), mrOk);
+    EXPECT_FALSE(view->edtSPXX->GetMouseCapture());
+    view->Perform(CM_MOUSELEAVE);
+    EXPECT_FALSE(view->edtSPXX->GetMouseCapture());
 }
 
 TEST_F(QueryCase, StaysOpenForClicksInside) {
