@@ -77,8 +77,13 @@ void Pump() {
 
 void ShowAndWait(TForm& form) {
     form.Show();
-    SetForegroundWindow(form.Handle());
-    WaitUntil([&form] { return GetActiveWindow() == form.ParentForm()->Handle(); });
+    // Wine may learn only now that the window lost the X focus when it was last hidden, and then makes the
+    // desktop the foreground window. So the request is made again until it holds.
+    WaitUntil([&form] {
+        if (GetActiveWindow() == form.ParentForm()->Handle()) return true;
+        SetForegroundWindow(form.Handle());
+        return false;
+    });
 }
 
 TPoint CenterOf(const TControl& control) {
