@@ -4,13 +4,12 @@
 
 #include <array>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <thread>
 
+#include "platform/rtl/Handle.h"
 #include "platform/rtl/Windows.h"
 
 namespace kv {
@@ -99,24 +98,29 @@ void OnAbort(int /*signal*/) {
     Fail("aborted", context);
 }
 
-/// Times each test from a thread of its own.
+/// Times each test from a thread of its own. It waits on an event of the system: this run time's stop tokens
+/// and atomic waits can miss a wake-up here, and the test then hangs at its end.
 class HangListener : public testing::EmptyTestEventListener {
 public:
     void OnTestStart(const testing::TestInfo& /*test*/) override {
-        watcher_ = std::jthread{[tested = GetCurrentThreadId()](std::stop_token ended) {
-            std::mutex mutex;
-            std::unique_lock lock{mutex};
-            std::condition_variable_any{}.wait_for(lock, ended, Limit(), [] { return false; });
-            if (!ended.stop_requested()) FailAsHung(tested);
+        ended_ = KernelHandle{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+        watcher_ = std::thread{[ended = ended_.Get(), tested = GetCurrentThreadId()] {
+            if (WaitForSingleObject(ended, Limit()) == WAIT_TIMEOUT) FailAsHung(tested);
         }};
     }
 
-    void OnTestEnd(const testing::TestInfo& /*test*/) override { watcher_ = {}; }
+    void OnTestEnd(const testing::TestInfo& /*test*/) override {
+        SetEvent(ended_.Get());
+        watcher_.join();
+        ended_.Reset();
+    }
 
 private:
-    static std::chrono::seconds Limit() {
+    /// In milliseconds.
+    static DWORD Limit() {
         const char* seconds = std::getenv("KV_TEST_SECONDS");
-        return seconds ? std::chrono::seconds{std::atoi(seconds)} : kDefaultLimit;
+        const std::chrono::seconds limit = seconds ? std::chrono::seconds{std::atoi(seconds)} : kDefaultLimit;
+        return static_cast<DWORD>(std::chrono::milliseconds{limit}.count());
     }
 
     /// The thread is not suspended, as it may hold a lock that printing needs.
@@ -127,7 +131,8 @@ private:
         Fail("did not end in time", context);
     }
 
-    std::jthread watcher_;
+    KernelHandle ended_;
+    std::thread watcher_;
 };
 
 }  // namespace
