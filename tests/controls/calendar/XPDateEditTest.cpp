@@ -116,6 +116,12 @@ TEST_F(DateEdit, PicksADayInItsCalendar) {
     EXPECT_EQ(Calendar().lblMonth->GetCaption(), "2020年06月");
     EXPECT_EQ(Calendar().Calendar().GetDate(), EncodeDate(2020, 6, 15));
     EXPECT_EQ(Calendar().GetName(), "PopupControl36E292A08DF04519B56B499F245039C5");
+    TXPTillerGridPanel& grid = *Calendar().pnlDateArea;
+    EXPECT_EQ(Calendar().ClientWidth(), 210);
+    EXPECT_EQ(grid.BoundsRect(), Bounds(0, 52, 210, 144));
+    EXPECT_EQ(grid.CellSizeAt(0, 0), (TSize{28, 24}));
+    EXPECT_EQ(grid.CellSizeAt(6, 5), (TSize{32, 24}));  // the last column takes what is left
+    EXPECT_DOUBLE_EQ(grid.RowCollection()[5].GetValue(), 16.5);
 
     MoveMouse(*Calendar().pnlDateArea, CellCentre(EncodeDate(2020, 6, 21)));
     const auto hover = [&](TDateTime date) {
