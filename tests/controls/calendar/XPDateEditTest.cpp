@@ -204,6 +204,41 @@ TEST_F(DateEdit, OpensOnTodayForATextThatIsNoDate) {
     EXPECT_FALSE(Dropped());
 }
 
+TEST_F(DateEdit, LetsItsOwnerDrawADayAndRecoloursWithTheNextDate) {
+    const TDateTime drawnDay = EncodeDate(2014, 6, 10);
+    int offered = 0;
+    edit->OnDrawDateCaption = [&](TObject* sender, TCanvas& canvas, const TRect& rect, TCalendarData& data) {
+        EXPECT_EQ(sender, edit);
+        ++offered;
+        if (data.Date != drawnDay) return;
+        canvas.FillRect(rect, clLime);
+        data.Handled = true;
+    };
+    TCalendarInfo& info = edit->GetCalendar();
+    info.SetHoverBackColor(clRed);
+    Drop();
+    TXPTillerGridPanel& grid = *Calendar().pnlDateArea;
+    const TPoint drawn = CellCentre(drawnDay);
+    for (int dx = -8; dx <= 8; ++dx)
+        ASSERT_EQ(PixelAt(grid, {drawn.X + dx, drawn.Y}), clLime) << dx;  // no caption
+    EXPECT_EQ(offered % 42, 0);
+    EXPECT_GT(offered, 0);
+
+    const TPoint hot = CellCentre(EncodeDate(2014, 6, 12));
+    MoveMouse(grid, hot);
+    EXPECT_EQ(PixelAt(grid, {hot.X - 12, hot.Y}), clRed);  // the block behind the caption
+    EXPECT_EQ(PixelAt(grid, CellCentre(drawnDay)), clLime);
+    MoveMouse(*Calendar().lblMonth);
+    EXPECT_EQ(PixelAt(grid, {hot.X - 12, hot.Y}), clWhite);
+
+    info.SetMonthBackColor(clBlue);
+    EXPECT_EQ(PixelAt(*Calendar().pnlHeaderArea, {60, 3}), Rgb(65, 139, 202));
+    Click(*Calendar().imgNextMonth);
+    EXPECT_EQ(PixelAt(*Calendar().pnlHeaderArea, {60, 3}), clBlue);
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(WaitUntil([this] { return !Dropped(); }));
+}
+
 TEST_F(DateEdit, DropsInsideTheScreenAtEachEdge) {
     const TRect area = WorkArea();
     const TPoint corners[] = {{area.Left, area.Top},
