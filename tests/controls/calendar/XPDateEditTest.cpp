@@ -271,3 +271,18 @@ TEST_F(DateEdit, DropsInsideTheScreenAtEachEdge) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST_F(DateEdit, MayGoWhileItsCalendarIsDown) {
+    Drop();
+    const Weak<TXPCalendarForm> calendar{&Calendar()};
+    form.reset();
+    Pump();
+    EXPECT_FALSE(calendar);
+    EXPECT_EQ(events, "popup close ");
+}
+
+}  // namespace
+}  // namespace kv
