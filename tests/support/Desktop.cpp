@@ -182,6 +182,12 @@ void SaveScreenshot(TControl& control, const String& path, int margin) {
     SavePng(Capture(control.GetClientRect().Offset(origin.X, origin.Y).Inflated(margin, margin)), path);
 }
 
+void SaveWindowScreenshot(TWinControl& window, const String& path) {
+    RECT frame{};
+    GetWindowRect(window.Handle(), &frame);
+    SavePng(Capture({frame.left, frame.top, frame.right, frame.bottom}), path);
+}
+
 WhenModal::WhenModal(std::function<void(TForm&)> script) : script_{std::move(script)} {
     waitingScripts.push_back(this);
     Application().OnIdle = RunNext;
