@@ -39,6 +39,19 @@ TEST_F(SystemPage, MasksItsSecretsAlsoWhenItComesBack) {
     EXPECT_FALSE(page.IsModified());
 }
 
+TEST_F(SystemPage, ShowsNoCharacterOfASecret) {
+    auto& page = OpenPage();
+    // Two texts of one length look alike only where the edit masks them.
+    const auto look = [&page](TXPTilerEditEx& edit, StringView text) {
+        Retype(edit, text);
+        page.edtPath->SetFocus();
+        return ScreenPixels(edit);
+    };
+    for (TXPTilerEditEx* edit : {page.edtPassword, page.edtCerPassword, page.edtSkpPassword})
+        EXPECT_EQ(look(*edit, "甲pw-17"), look(*edit, "乙kl-82")) << edit->GetName();
+    EXPECT_NE(look(*page.edtUsername, "甲pw-17"), look(*page.edtUsername, "乙kl-82"));
+}
+
 TEST_F(SystemPage, KeepsTheHiddenDiskPasswordAndAnUnlistedCode) {
     StoreSystem("01");
     auto& page = OpenPage();
