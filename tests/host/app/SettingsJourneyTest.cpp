@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <winspool.h>
+
 #include <fstream>
 
 #include "host/app/Host.h"
@@ -26,6 +28,33 @@ using testing::IsEmpty;
 constexpr char kLoginPassword[] = "登录pw-7391";
 constexpr char kPassPhrase[] = "口令kl-4826";
 constexpr char kDiskPassword[] = "税控skp-5517";
+
+/// Gives the system a printer that prints to a file, as an installer would.
+bool AddSystemPrinter(const wchar_t* name) {
+    wchar_t driverName[] = L"Kelvora PostScript";
+    wchar_t driverFile[] = L"wineps.drv";
+    DRIVER_INFO_3W driver{};
+    driver.cVersion = 3;
+    driver.pName = driverName;
+    driver.pDriverPath = driver.pDataFile = driver.pConfigFile = driverFile;
+    if (!AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&driver), APD_COPY_NEW_FILES)) {
+        ADD_FAILURE() << "AddPrinterDriverEx: " << GetLastError();
+        return false;
+    }
+    std::wstring printerName{name};
+    wchar_t port[] = L"FILE:";
+    wchar_t processor[] = L"winprint";
+    wchar_t dataType[] = L"RAW";
+    PRINTER_INFO_2W printer{};
+    printer.pPrinterName = printerName.data();
+    printer.pPortName = port;
+    printer.pDriverName = driverName;
+    printer.pPrintProcessor = processor;
+    printer.pDatatype = dataType;
+    const HANDLE added = AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&printer));
+    if (!added) ADD_FAILURE() << "AddPrinter: " << GetLastError();
+    return added && ClosePrinter(added);
+}
 
 class SettingsJourney : public DesktopTest {
 protected:
@@ -105,18 +134,20 @@ protected:
     }
 
 private:
-    THostOptions options_{ScratchDir() / "settings-journey", StageDir()};
     std::optional<THost> host_;
     TForm* view_ = nullptr;
 
 protected:
     /// The texts of the message boxes, each answered with yes.
     TStringDynArray boxes_;
+    THostOptions options_{ScratchDir() / "settings-journey", StageDir()};
+    /// Until a test lets go of it, the machine has two printers.
+    std::optional<ScopedValue<decltype(ListPrinters)>> printers_{
+        std::in_place, ListPrinters, [] {
+            return TPrinterList{{"针式打印机", "激光打印机"}, 1};
+        }};
 
 private:
-    ScopedValue<decltype(ListPrinters)> printers_{ListPrinters, [] {
-                                                      return TPrinterList{{"针式打印机", "激光打印机"}, 1};
-                                                  }};
     ScopedValue<decltype(ChooseFile)> chooseFile_{
         ChooseFile, [](const TOpenDialog&) { return std::optional<String>{"C:\\开票软件\\kp.exe"}; }};
 };
@@ -187,6 +218,51 @@ TEST_F(SettingsJourney, KeepsEveryPageOverARestartAndNoSecretInTheClear) {
     }
     // What is no secret is found there.
     EXPECT_THAT(files, AnyOf(HasSubstr("二楼开票点"), HasSubstr(ToUtf8("二楼开票点"))));
+}
+
+TEST_F(SettingsJourney, SavesThePrintSettingsOnlyOnceTheSystemHasAPrinter) {
+    printers_.reset();
+    Start();
+    OpenTab("lbQdSet");
+    Retype("edtUpDownOffset", "3");
+    Retype("edtLeftRightOffset", "4");
+    EXPECT_THAT(Save(), ElementsAre("没有找到打印机，请先安装打印机。"));
+    Stop();
+
+    ASSERT_TRUE(AddSystemPrinter(L"财务室打印机"));
+    Start();
+    OpenTab("lbQdSet");
+    EXPECT_EQ(Control("cbbPrinterList").GetText(), "财务室打印机");
+    Retype("edtUpDownOffset", "3");
+    Retype("edtLeftRightOffset", "4");
+    EXPECT_THAT(Save(), ElementsAre("清单打印设置保存成功。"));
+    Stop();
+
+    Start();
+    OpenTab("lbQdSet");
+    EXPECT_EQ(Control("edtUpDownOffset").GetText() + Control("edtLeftRightOffset").GetText(), "34");
+}
+
+TEST_F(SettingsJourney, SetsUpPrintingWithoutTheReportLibrary) {
+    const std::filesystem::path root = ScratchDir() / "without-report";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Bin" / "View");
+    std::filesystem::copy_file(StageDir() / "Bin" / "View" / "QNVJCXX.dll",
+                               root / "Bin" / "View" / "QNVJCXX.dll");
+    std::filesystem::copy(StageDir() / "Res", root / "Res", std::filesystem::copy_options::recursive);
+    options_.RootFolder = root;
+
+    Start();
+    OpenTab("lbQdSet");
+    EXPECT_THAT(std::exchange(boxes_, {}), ElementsAre(HasSubstr("Unable to Load DLL")));
+    {
+        const WhenModal preview{[](TForm& window) { EXPECT_EQ(window.GetCaption(), "清单模板全屏预览"); }};
+        Click(Control("btnShowFullScreen"));
+    }
+    EXPECT_THAT(std::exchange(boxes_, {}), ElementsAre(HasSubstr("Unable to Load DLL")));
+    Retype("edtUpDownOffset", "3");
+    Retype("edtLeftRightOffset", "4");
+    EXPECT_THAT(Save(), ElementsAre("清单打印设置保存成功。"));
 }
 
 }  // namespace
