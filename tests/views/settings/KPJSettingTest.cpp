@@ -77,6 +77,16 @@ TEST_F(SystemPage, WithoutARecordMarksAndDemandsWhatIsMissing) {
     EXPECT_TRUE(IsHighlighted(view->lbSoftSet));
 }
 
+TEST_F(SystemPage, IsNotModifiedForACompanyWhoseRecordNamesNoSystem) {
+    auto& page = OpenPage();
+    StoreData("GetThirdpartyAppInfo", MakeDataSet({"KPXTLX", "XTLJ", "DLZH", "DLMM", "KL", "SKPMM"},
+                                                  {{nullptr, "", "b", "", "k", ""}}));
+    SwitchCompany(1);
+    EXPECT_EQ(page.edtThridAppName->GetText(), "");
+    EXPECT_EQ(page.edtUsername->GetText(), "b");
+    EXPECT_FALSE(page.IsModified());
+}
+
 TEST_F(SystemPage, TakesThePathFromTheFileDialog) {
     auto& page = OpenPage();
     const ScopedValue choice{ChooseFile, [](const TOpenDialog& dialog) {
