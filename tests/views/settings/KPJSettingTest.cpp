@@ -41,11 +41,15 @@ TEST_F(SystemPage, MasksItsSecretsAlsoWhenItComesBack) {
 
 TEST_F(SystemPage, ShowsNoCharacterOfASecret) {
     auto& page = OpenPage();
-    // Two texts of one length look alike only where the edit masks them.
+    // Two texts of one length look alike only where the edit masks them: while typed, without the caret
+    // that blinks, and afterwards.
     const auto look = [&page](TXPTilerEditEx& edit, StringView text) {
         Retype(edit, text);
+        HideCaret(edit.Handle());
+        auto typing = ScreenPixels(edit);
+        ShowCaret(edit.Handle());
         page.edtPath->SetFocus();
-        return ScreenPixels(edit);
+        return std::pair{std::move(typing), ScreenPixels(edit)};
     };
     for (TXPTilerEditEx* edit : {page.edtPassword, page.edtCerPassword, page.edtSkpPassword})
         EXPECT_EQ(look(*edit, "甲pw-17"), look(*edit, "乙kl-82")) << edit->GetName();
