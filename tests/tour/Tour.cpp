@@ -7,6 +7,7 @@
 #include "platform/tree/VirtualStringTree.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Paths.h"
+#include "tests/support/Trees.h"
 
 namespace kv::host {
 
@@ -38,6 +39,10 @@ constexpr TDialogStop kDialogStops[] = {
     {kCustomersView, "btnNewlyAdd", "customers-add"},
     {kCustomersView, "btnModify", "customers-modify", "vstCustomerInfo"},
 };
+
+/// The column of the intelligent coding list that offers the manual choice, and the state that does.
+constexpr int kMatchStateColumn = 5;
+constexpr char kManualState[] = "手动获取";
 
 /// The tabs of the basic-settings view, each with the name of its picture.
 constexpr std::pair<const char*, const char*> kSettingsTabs[] = {
@@ -121,6 +126,24 @@ TEST_F(Tour, SettingsPagesAtTwoSizes) {
 TEST_F(Tour, Dialogs) {
     for (const TDialogStop& stop : kDialogStops)
         if (Has(stop.View)) PictureDialog(Open(stop.View), stop);
+}
+
+// The manual coding dialog opens only from a suggestion inside intelligent coding.
+TEST_F(Tour, ManualCodingDialog) {
+    if (!Has(kGoodsView)) return;
+    TForm& view = Open(kGoodsView);
+    auto* button = view.FindChildControl("btnAutoAssignCode");
+    if (!button || !button->GetVisible()) return;
+    const WhenModal coding{[&](TForm& form) {
+        auto* list = dynamic_cast<TVirtualStringTree*>(form.FindChildControl("vstGoodsCodeInfo"));
+        ASSERT_NE(list, nullptr);
+        const TStringDynArray states = ColumnTexts(*list, kMatchStateColumn);
+        const auto manual = std::ranges::find(states, kManualState) - states.begin();
+        ASSERT_LT(manual, std::ssize(states)) << "The sample data have no goods to code by hand";
+        const WhenModal picture{[&](TForm& dialog) { Picture(dialog, "goods-manual-code", kShadowMargin); }};
+        ClickCell(*list, static_cast<int>(manual), kMatchStateColumn);
+    }};
+    Click(*button);
 }
 
 }  // namespace
