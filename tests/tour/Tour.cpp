@@ -8,6 +8,7 @@
 #include "tests/support/Desktop.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Trees.h"
+#include "views/business/f_Kelvora_QNB_JCXX_DealIntf.h"
 
 namespace kv::host {
 
@@ -139,6 +140,18 @@ TEST_F(Tour, FullScreenPreview) {
 TEST_F(Tour, Dialogs) {
     for (const TDialogStop& stop : kDialogStops)
         if (Has(stop.View)) PictureDialog(Open(stop.View), stop);
+}
+
+// With 百旺开票软件 the goods dialog shows the exemption type as well.
+TEST_F(Tour, GoodsDialogsForBaiWang) {
+    if (!Has(kGoodsView)) return;
+    const auto companies = Host().Business().Store->Companies();
+    const auto baiWang = std::ranges::find(companies, String{kAppTypeBaiWang}, &TCompany::AppType);
+    if (baiWang == companies.end()) return;
+    Host().SwitchCompany(baiWang->Nsrsbh);
+    TForm& view = Open(kGoodsView);
+    PictureDialog(view, {kGoodsView, "btnNewlyAdd", "goods-add-05"});
+    PictureDialog(view, {kGoodsView, "btnModify", "goods-modify-05", "vstGoodsInfo"});
 }
 
 // The manual coding dialog opens only from a suggestion inside intelligent coding.
