@@ -65,7 +65,9 @@ TEST(Options, AreReadFromTheArgumentsOrExplained) {
         std::array{L"--data", L"C:\\자료", L"/debug", L"--web-url", L"http://a", L"--scan-url", L"b"});
     EXPECT_TRUE(given.DataFolder == L"C:\\자료" && given.Debug);
     EXPECT_EQ(given.WebUrl + given.ScanUrl, "http://ab");
-    EXPECT_TRUE(ParseOptions({}).DataFolder.is_absolute());
+    const THostOptions plain = ParseOptions({});
+    EXPECT_TRUE(plain.DataFolder.is_absolute() && !plain.Debug);
+    EXPECT_EQ(plain.WebUrl + plain.ScanUrl, "");
     EXPECT_THROW(ParseOptions(std::array{L"--data"}), Exception);
     EXPECT_THROW(ParseOptions(std::array{L"--date", L"x"}), Exception);
 }
