@@ -226,6 +226,11 @@ Ref<IWebBrowser2> TEmbeddedWB::GetFrame(int index) {
 
 void TEmbeddedWB::CreateWnd() {
     TWinControl::CreateWnd();
+    if (object_) {
+        // The browser waited for its new window with the page that it had.
+        if (const HWND browser = BrowserWindow()) ::SetParent(browser, WindowIfAny());
+        return FitBrowser();
+    }
     Ref<IOleObject> object;
     OleCheck(
         CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject, object.OutVoid()));
@@ -236,11 +241,11 @@ void TEmbeddedWB::CreateWnd() {
     ::GetClientRect(WindowIfAny(), &client);
     OleCheck(object->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, site_.Get(), 0, WindowIfAny(), &client));
     browser_ = InterfaceCast<IWebBrowser2>(object);
-    if (!url_.empty()) IgnoreErrors([this] { Navigate(url_); });
 }
 
 void TEmbeddedWB::DestroyWnd() {
-    CloseBrowser();
+    // A window is made anew when the parent or a style changes; the page is to survive that.
+    if (const HWND browser = BrowserWindow()) ::SetParent(browser, HWND_MESSAGE);
     TWinControl::DestroyWnd();
 }
 
@@ -255,6 +260,12 @@ void TEmbeddedWB::FitBrowser() {
     RECT client{};
     ::GetClientRect(window, &client);
     if (const auto inPlace = Supports<IOleInPlaceObject>(object_)) inPlace->SetObjectRects(&client, &client);
+}
+
+HWND TEmbeddedWB::BrowserWindow() const {
+    HWND window = nullptr;
+    if (const auto inPlace = Supports<IOleInPlaceObject>(object_)) inPlace->GetWindow(&window);
+    return window;
 }
 
 void TEmbeddedWB::CloseBrowser() noexcept {

@@ -25,8 +25,8 @@ struct TBrowserOptions {
 /// Answers the page's request for `window.external`. Leaving `external` null gives the page none.
 using TGetExternalEvent = std::function<void(TObject* sender, Ref<IDispatch>& external)>;
 
-/// The system's web browser, in-place active in a window of ours. It lives with the window; a window made
-/// anew shows the last address again.
+/// The system's web browser, in-place active in a window of ours. It is made with the first window and lives
+/// as long as the control, so a window made anew keeps the page.
 class TEmbeddedWB : public TWinControl {
 public:
     KV_DESCRIBED
@@ -39,7 +39,7 @@ public:
     Ref<IWebBrowser2> Browser();
     /// Starts loading a page. The address travels as it is.
     void Navigate(const String& url);
-    /// Null before anything was navigated to.
+    /// The address last navigated to; empty before the first.
     const String& LocationUrl() const { return url_; }
     void Stop();
 
@@ -63,6 +63,8 @@ private:
 
     void CloseBrowser() noexcept;
     void FitBrowser();
+    /// The browser's own window inside ours; null while there is none.
+    HWND BrowserWindow() const;
     Ref<IHTMLFramesCollection2> Frames();
 
     Ref<TBrowserSite> site_;
