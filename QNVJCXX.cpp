@@ -9,6 +9,7 @@
 #include "framework/log/Kelvora_Utils_Sys.h"
 #include "views/customers/f_Kelvora_QN_UIJCXX_CustomerInfoManage.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_Main.h"
+#include "views/web/f_kelvora_QNV_JCXX_VEXA.h"
 
 namespace kv {
 namespace {
@@ -33,8 +34,8 @@ constexpr TUnit kUnits[] = {
     // The classes that the host may create, each as {RegisterHostView<TfrmSome>}, in this order:
     {RegisterHostView<TfrmJcxxMain>},
     // TFrm_GoodsInfoManage
-    // TfrmVexa
-    // TVexaInvoke, through RegisterHostObject
+    {RegisterHostView<TfrmVexa>},
+    {RegisterHostObject<TVexaInvoke>},
     {RegisterHostView<TfrmCustomerInfoManage>},
     // TFrm_GoodsIntelligentCode
 };
