@@ -5,6 +5,7 @@ namespace {
 
 constexpr TSize kSize{916, 538};
 constexpr TColor kCoverColor = Rgb(0xF5, 0xF7, 0xFB);
+constexpr TSize kLinkSize{440, 26};
 
 }  // namespace
 
@@ -24,16 +25,16 @@ void TVexaLayout::Build(TForm& form) {
 
     auto& cover = panel.Dock(KV_NAMED(XPTillerPanel1), alClient);
     cover.SetColor(kCoverColor);
-    auto& link = LayoutKit::Name(KV_NAMED(XPTillerLabel3),
-                                 panel.In(cover).Label("点击下载岚川票夹，体验扫码开票极速之感~！", {}));
+    // In the middle of the page, whatever its size.
+    const TRect middle =
+        Bounds((kSize.cx - kLinkSize.cx) / 2, (kSize.cy - kLinkSize.cy) / 2, kLinkSize.cx, kLinkSize.cy);
+    auto& link =
+        LayoutKit::Name(KV_NAMED(XPTillerLabel3),
+                        panel.In(cover).Label("点击下载岚川票夹，体验扫码开票极速之感~！", middle, taCenter));
     link.Font().SetName("宋体");
     link.Font().SetHeight(-19);
     link.Font().SetColor(clBlue);
-    link.SetAutoSize(true);
     link.Cursor = crHandPoint;
-    // In the middle of the page, whatever its size.
-    link.SetBounds((kSize.cx - link.GetWidth()) / 2, (kSize.cy - link.GetHeight()) / 2, link.GetWidth(),
-                   link.GetHeight());
     link.SetAnchors({});
 }
 
