@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Text.h"
 #include "platform/rtl/Windows.h"
