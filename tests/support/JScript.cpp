@@ -68,6 +68,7 @@ private:
 };
 
 JScript::JScript(IDispatch* external) : site_{MakeRef<Site>(external)} {
+    oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
     CLSID type{};
     OleCheck(CLSIDFromProgID(L"JScript", &type));
     OleCheck(CoCreateInstance(type, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown, engine_.OutVoid()));
@@ -81,6 +82,9 @@ JScript::JScript(IDispatch* external) : site_{MakeRef<Site>(external)} {
 
 JScript::~JScript() {
     if (const auto script = Supports<IActiveScript>(engine_)) script->Close();
+    engine_ = nullptr;
+    site_ = nullptr;
+    if (oleStarted_) OleUninitialize();
 }
 
 String JScript::Parse(StringView code, bool expression) {

@@ -4,7 +4,7 @@
 
 #include "platform/rtl/Interface.h"
 
-#include <oaidl.h>
+#include <ole2.h>
 
 namespace kv {
 
@@ -26,6 +26,7 @@ private:
 
     String Parse(StringView code, bool expression);
 
+    bool oleStarted_ = false;
     Ref<IUnknown> engine_;
     Ref<Site> site_;
 };
