@@ -144,14 +144,14 @@ TEST_F(ScriptBridge, TurnsAFailingMemberIntoAScriptError) {
 }
 
 TEST_F(ScriptBridge, ClosesTheViewWhateverItsHandlersSay) {
-    ShowAndWait(*view);
+    view->Show();
     view->OnCloseQuery = [](TObject*, bool& canClose) { canClose = false; };
     view->Close();
     ASSERT_TRUE(view->GetVisible());
     EXPECT_EQ(script->Eval("window.external.container.ForceClose()"), "undefined");
     EXPECT_FALSE(view->GetVisible());
 
-    ShowAndWait(*view);
+    view->Show();
     EXPECT_EQ(script->Eval("window.external.container.Hide()"), "undefined");
     EXPECT_FALSE(view->GetVisible());
 }
@@ -174,7 +174,7 @@ TEST_F(ScriptBridge, KeepsControllersThatOutliveTheirView) {
 }
 
 TEST_F(ScriptBridge, AnswersForTheBrowserWithoutAPage) {
-    ShowAndWait(*view);
+    view->Show();
     ExpectResults({
         {"window.external.webbrowser.FrameCount", "0"},
         {"window.external.webbrowser.GetFrame(0)", "null"},
