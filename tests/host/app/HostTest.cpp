@@ -3,6 +3,7 @@
 #include "host/app/Host.h"
 #include "host/business/SampleData.h"
 #include "tests/support/Desktop.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/Paths.h"
 
 namespace kv::host {
@@ -58,6 +59,17 @@ TEST_F(Host, SwitchesCompanyFromTheKeyboardAndStartsWithItNextTime) {
     }
     EXPECT_THAT(name, HasSubstr("餐饮"));
     EXPECT_EQ(THost{options}.MainForm().btnCompany->GetCaption(), name);
+}
+
+TEST_F(Host, OpensTheWebInvoicingPageOfTheCurrentCompany) {
+    const LoopbackServer server;
+    options.WebUrl = server.Address() + "/vexa";
+    THost host{options};
+    ShowAndWait(host.OpenView(kWebView));
+    ASSERT_TRUE(WaitUntil([&] { return !server.Requests().empty(); }));
+    EXPECT_THAT(server.Requests().front(),
+                AllOf(testing::StartsWith("/vexa?nsrmc=%E5%8C%97%E4%BA%AC"),
+                      HasSubstr("&nsrsbh=" + String{kSampleTrader}), HasSubstr("&kpjmc=%E6%80%BB%E9%83%A8")));
 }
 
 TEST(Options, AreReadFromTheArgumentsOrExplained) {
