@@ -6,6 +6,9 @@ namespace kv {
 
 namespace {
 
+/// How many siblings ahead a walk fetches from memory.
+constexpr std::size_t kReachAhead = 16;
+
 int LimitHeight(int height) {
     return std::clamp<int>(height, 1, std::numeric_limits<std::uint16_t>::max());
 }
@@ -49,6 +52,13 @@ TVirtualNode* TNodeStore::Next(const TVirtualNode& node) const {
 TVirtualNode* TNodeStore::NextSibling(const TVirtualNode& node) const {
     const TNodeList& siblings = Siblings(node);
     const std::size_t next = node.index_ + 1;
+    // Once sorted, siblings lie all over memory. A walk reaches for the nodes ahead while it reads this one,
+    // so that a long list costs no more for each row than a short one.
+    if (next + kReachAhead < siblings.size()) {
+        const auto* ahead = reinterpret_cast<const char*>(siblings[next + kReachAhead]);
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(ahead + sizeof(TVirtualNode) - 1);  // a node may straddle two cache lines
+    }
     return next < siblings.size() ? siblings[next] : nullptr;
 }
 
