@@ -287,8 +287,8 @@ private:
 
 // What is measured
 
-/// A page turned by the scroll bar and the repaint that shows it. Both lists turn exactly one page so, where
-/// a page key would also move the selection, on which the system's list view spends more than on painting.
+/// A page turned by the scroll bar and the repaint that shows it. A page key would also move the selection,
+/// on which the system's list view in owner-data mode spends far more than on painting the page.
 template <class Position>
 std::vector<double> PageTimes(HWND window, int request, Position&& position) {
     std::vector<double> times;
