@@ -446,7 +446,20 @@ void ScriptedHost::Inject(TObject& view) {
 
 void ScriptedHost::MaybeFail(const String& operation) {
     if (const auto failure = failures_.extract(operation)) Raise(failure.mapped());
-    if (countdown_ && countdown_->Skipped-- == 0) Raise(std::exchange(countdown_, std::nullopt)->Kind);
+    if (countdown_ && countdown_->Skipped-- == 0) {
+        struck_ = operation;
+        // A recorded call is recorded before it fails.
+        struckCall_.reset();
+        if (!calls_.empty() && calls_.back().starts_with(operation + "(")) struckCall_ = calls_.size() - 1;
+        Raise(std::exchange(countdown_, std::nullopt)->Kind);
+    }
+}
+
+void ScriptedHost::AnswerNil() {
+    for (auto& [operation, answer] : answers_)
+        if (std::holds_alternative<Ref<IInterface>>(answer)) answer = Ref<IInterface>{};
+    AppType.reset();
+    PrintInfoSet.reset();
 }
 
 }  // namespace kv

@@ -59,6 +59,14 @@ public:
     void FailAfter(int skipped, TFailureKind kind) { countdown_ = {skipped, kind}; }
     /// Withdraws `FailAfter`, and tells whether it had struck.
     bool EndFailure() { return !std::exchange(countdown_, std::nullopt); }
+    /// The operation that the last `FailAfter` made throw.
+    const String& StruckOperation() const { return struck_; }
+    /// Where the call that it made throw stands among those that `TakeCalls` gives; none for an operation
+    /// that is not recorded.
+    std::optional<std::size_t> StruckCall() const { return struckCall_; }
+    /// Has every operation that answers an object answer nil from now on, the settings that it reads
+    /// included. Questions and changes keep their answers.
+    void AnswerNil();
 
     /// The calls since the last time.
     TStringDynArray TakeCalls() { return std::exchange(calls_, {}); }
@@ -97,6 +105,8 @@ private:
     std::map<String, std::function<void()>> actions_;
     std::map<String, TFailureKind> failures_;
     std::optional<Countdown> countdown_;
+    String struck_;
+    std::optional<std::size_t> struckCall_;
     TStringDynArray calls_;
     bool progressOpen_ = false;
 };
