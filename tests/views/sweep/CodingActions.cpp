@@ -22,10 +22,21 @@ void OpenIntelligentCode(TStage& stage) {
     });
 }
 
+/// Shows the form again, which loads it again.
+void ShowAgain(TStage& stage) {
+    stage.form->Hide();
+    ShowAndWait(*stage.form);
+    Pump();
+}
+
+void AnswerCodes(ScriptedHost& host) {
+    host.Answer("GetGoodsTaxCodeInfoByGoodsName",
+                Ref<IDataSet>{MakeDataSet({"SPFLBM", "SPFLMC", "SPFLLBMC"},
+                                          {{"1010101020000000000", "稻谷", "谷物"}})});
+}
+
 void OpenManualCode(TStage& stage) {
-    stage.host.Answer("GetGoodsTaxCodeInfoByGoodsName",
-                      Ref<IDataSet>{MakeDataSet({"SPFLBM", "SPFLMC", "SPFLLBMC"},
-                                                {{"1010101020000000000", "稻谷", "谷物"}})});
+    AnswerCodes(stage.host);
     stage.Show<ManualCode>();
     Retype(*stage.As<ManualCode>().edtInput, "大米");
 }
@@ -34,19 +45,36 @@ void OpenManualCode(TStage& stage) {
 
 std::vector<TSweptAction> CodingActions() {
     return {
-        {"智能赋码 显示", OpenIntelligentCode,
+        {"智能赋码 显示", OpenIntelligentCode, ShowAgain, "GetIntelligentCodeByGoodsName([大米, 电脑桌])"},
+        {"智能赋码 手工改码",
          [](TStage& stage) {
-             stage.form->Hide();
-             ShowAndWait(*stage.form);
-             Pump();
+             AnswerCodes(stage.host);
+             OpenIntelligentCode(stage);
          },
-         "GetIntelligentCodeByGoodsName([大米, 电脑桌])"},
+         [](TStage& stage) {
+             TVirtualStringTree& list = *stage.As<IntelligentCode>().vstGoodsCodeInfo;
+             if (list.Nodes().size() < 2) return;
+             const WhenModal pick{[](TForm& form) {
+                 auto& dialog = dynamic_cast<ManualCode&>(form);
+                 if (!dialog.vstGoodsCodeInfo->Nodes().empty()) ClickCell(*dialog.vstGoodsCodeInfo, 0, 1);
+                 Click(*dialog.btnConfirm);
+             }};
+             // The second row waits for a code chosen by hand.
+             ClickCell(list, 1, 5);
+         },
+         "GetGoodsTaxCodeInfoByGoodsName(电脑桌"},
         {"智能赋码 保存", OpenIntelligentCode,
          [](TStage& stage) { Click(*stage.As<IntelligentCode>().btnSave); },
          "ShowInfo(商品智能赋码信息保存成功。)", "ShowInfo(商品智能赋码信息保存成功。)",
          "SaveIntelligentCodeGoodsInfo("},
         {"手工赋码 查询", OpenManualCode, [](TStage& stage) { Click(*stage.As<ManualCode>().btnQuery); },
          "GetGoodsTaxCodeInfoByGoodsName(大米"},
+        {"手工赋码 显示",
+         [](TStage& stage) {
+             AnswerCodes(stage.host);
+             stage.Show<ManualCode>([](ManualCode& dialog) { dialog.GoodsName = "大米"; });
+         },
+         ShowAgain, "GetGoodsTaxCodeInfoByGoodsName(大米, )"},
     };
 }
 

@@ -93,12 +93,27 @@ std::vector<TSweptAction> SettingsActions() {
              stage.HostCalls([&] { stage.As<Main>().RefreshCompany(); });
          },
          "GetThirdpartyAppInfo(B)"},
+        {"设置 改动后换公司",
+         [](TStage& stage) {
+             OpenTab<TfrmKPJSetting>(&Main::lbSoftSet, ChangeUser)(stage);
+             stage.typing = nullptr;
+         },
+         [](TStage& stage) {
+             stage.host.Nsrsbh = "B";
+             stage.HostCalls([&] { stage.As<Main>().RefreshCompany(); });
+         },
+         "GetThirdpartyAppInfo(B)", kSavedNotice, "SaveKPXTXX(A, 05, C:\\kp.exe, admin2"},
         {"设置 发票信息 打开", OpenTab<TfrmKPJSetting>(&Main::lbSoftSet),
          [](TStage& stage) { ClickTab(stage, &Main::lbCYXX); }, "GetBillTypeInfo()"},
         {"设置 发票信息 保存",
          OpenTab<TfrmFPCYXXSetting>(&Main::lbCYXX,
                                     [](TfrmFPCYXXSetting& page) { Retype(*page.XPTEdt_FHR, "王五"); }),
          Save<TfrmFPCYXXSetting>, kSavedNotice, kSavedNotice, "UpdateBillTypeInfo("},
+        {"设置 发票信息 离开时保存",
+         OpenTab<TfrmFPCYXXSetting>(&Main::lbCYXX,
+                                    [](TfrmFPCYXXSetting& page) { Retype(*page.XPTEdt_FHR, "王五"); }),
+         [](TStage& stage) { ClickTab(stage, &Main::lbSoftSet); }, kSavedNotice, kSavedNotice,
+         "UpdateBillTypeInfo("},
         {"设置 企业信息 保存",
          OpenTab<TfrmQYXXSetting>(&Main::lbQyxx,
                                   [](TfrmQYXXSetting& page) {
@@ -111,6 +126,8 @@ std::vector<TSweptAction> SettingsActions() {
          OpenTab<TfrmQdSetting>(&Main::lbQdSet,
                                 [](TfrmQdSetting& page) { Retype(*page.edtUpDownOffset, "7"); }),
          Save<TfrmQdSetting>, "ShowMessageByCode(1)", "ShowMessageByCode(1)", "SetValue(OffSetX"},
+        {"税收分类编码 打开", OpenTab<TfrmKPJSetting>(&Main::lbSoftSet),
+         [](TStage& stage) { ClickTab(stage, &Main::lbSsFlbm); }, "GetGoodsTaxClassInfo("},
         {"税收分类编码 查询",
          OpenTab<TFrm_GoodsTaxClassCoding>(
              &Main::lbSsFlbm, [](TFrm_GoodsTaxClassCoding& page) { Retype(*page.edtSSFLBM, "1010"); }),
