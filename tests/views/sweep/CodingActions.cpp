@@ -22,13 +22,6 @@ void OpenIntelligentCode(TStage& stage) {
     });
 }
 
-/// Shows the form again, which loads it again.
-void ShowAgain(TStage& stage) {
-    stage.form->Hide();
-    ShowAndWait(*stage.form);
-    Pump();
-}
-
 void AnswerCodes(ScriptedHost& host) {
     host.Answer("GetGoodsTaxCodeInfoByGoodsName",
                 Ref<IDataSet>{MakeDataSet({"SPFLBM", "SPFLMC", "SPFLLBMC"},
@@ -45,7 +38,8 @@ void OpenManualCode(TStage& stage) {
 
 std::vector<TSweptAction> CodingActions() {
     return {
-        {"智能赋码 显示", OpenIntelligentCode, ShowAgain, "GetIntelligentCodeByGoodsName([大米, 电脑桌])"},
+        {"智能赋码 显示", OpenIntelligentCode, [](TStage& stage) { stage.ShowAgain(); },
+         "GetIntelligentCodeByGoodsName([大米, 电脑桌])"},
         {"智能赋码 手工改码",
          [](TStage& stage) {
              AnswerCodes(stage.host);
@@ -74,7 +68,7 @@ std::vector<TSweptAction> CodingActions() {
              AnswerCodes(stage.host);
              stage.Show<ManualCode>([](ManualCode& dialog) { dialog.GoodsName = "大米"; });
          },
-         ShowAgain, "GetGoodsTaxCodeInfoByGoodsName(大米, )"},
+         [](TStage& stage) { stage.ShowAgain(); }, "GetGoodsTaxCodeInfoByGoodsName(大米, )"},
     };
 }
 

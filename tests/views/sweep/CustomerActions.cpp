@@ -59,6 +59,13 @@ std::vector<TSweptAction> CustomerActions() {
          },
          [](TStage& stage) { stage.HostCalls([&] { stage.As<Customers>().RefreshCompany(); }); },
          "QueryCustomer()"},
+        {"客户 显示",
+         [](TStage& stage) {
+             OpenCustomers(stage);
+             stage.form->Hide();
+             stage.host.Nsrsbh = "91110000000000002B";
+         },
+         [](TStage& stage) { stage.ShowAgain(); }, "QueryCustomer()"},
         {"客户 删除", OpenCustomers, [](TStage& stage) { Click(*stage.As<Customers>().btnDelete); },
          "DeleteCustomerInfo([k1, k3])"},
         {"客户 同步开票机", OpenCustomers, [](TStage& stage) { Click(*stage.As<Customers>().btnSynKPJKH); },

@@ -93,6 +93,14 @@ std::vector<TSweptAction> SettingsActions() {
              stage.HostCalls([&] { stage.As<Main>().RefreshCompany(); });
          },
          "GetThirdpartyAppInfo(B)"},
+        {"设置 显示",
+         [](TStage& stage) {
+             OpenTab<TfrmKPJSetting> (&Main::lbSoftSet)(stage);
+             stage.form->Hide();
+             stage.host.Nsrsbh = "B";
+             stage.typing = nullptr;
+         },
+         [](TStage& stage) { stage.ShowAgain(); }, "GetThirdpartyAppInfo(B)"},
         {"设置 改动后换公司",
          [](TStage& stage) {
              OpenTab<TfrmKPJSetting>(&Main::lbSoftSet, ChangeUser)(stage);

@@ -29,6 +29,13 @@ public:
         return shown;
     }
 
+    /// Hides the view and shows it again, as a user who comes back to it.
+    void ShowAgain() {
+        form->Hide();
+        ShowAndWait(*form);
+        Pump();
+    }
+
     /// Calls the view as the host does, which hands whatever it throws to the application.
     void HostCalls(const std::function<void()>& call) { Application().Guard(call); }
 
