@@ -9,6 +9,7 @@
 #include "framework/log/Kelvora_Utils_Sys.h"
 #include "views/coding/f_Kelvora_QN_UIJCXX_GoodsIntelligentCode.h"
 #include "views/customers/f_Kelvora_QN_UIJCXX_CustomerInfoManage.h"
+#include "views/goods/f_Kelvora_QN_UIJCXX_GoodsInfoManage.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_Main.h"
 
 namespace kv {
@@ -33,7 +34,7 @@ constexpr TUnit kUnits[] = {
 
     // The classes that the host may create, each as {RegisterHostView<TfrmSome>}, in this order:
     {RegisterHostView<TfrmJcxxMain>},
-    // TFrm_GoodsInfoManage
+    {RegisterHostView<TFrm_GoodsInfoManage>},
     // TfrmVexa
     // TVexaInvoke, through RegisterHostObject
     {RegisterHostView<TfrmCustomerInfoManage>},

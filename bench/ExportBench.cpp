@@ -1,12 +1,16 @@
-// export_growth: ten times the rows may take about ten times as long to export.
+// export_growth: exporting ten times the ticked goods may take about ten times as long. The goods list
+// exports them as a user would: ticked all, and 导出 clicked.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
+#include "bench/GoodsList.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/rtl/Format.h"
-#include "platform/xls/XlsSheet.h"
+#include "platform/rtl/Scope.h"
+#include "tests/support/MemoryDataSet.h"
 #include "tests/support/Paths.h"
+#include "tests/support/ScriptedHost.h"
 
 namespace kv {
 namespace {
@@ -16,35 +20,53 @@ constexpr int kManyRows = 60000;
 constexpr double kLimit = 13;
 constexpr int kRuns = 7;
 
-TStringDynArray GoodsRow(int number) {
-    const String price = FloatToFixed(number / 100.0, 2);
-    return {Format("%.8d", number),
-            Format("不锈钢保温杯 %d 型", number),
-            "0.13",
-            Format("%d ml", number % 900),
-            "个",
-            price,
-            price,
-            "1080310010000000000",
-            "金属制日用品",
-            "否",
-            "",
-            Format("第 %d 批", number / 50)};
+const TStringDynArray kFields{"SPID",  "SPBM",   "SPMC",   "SLV",    "GGXH",   "JLDW", "DJ",
+                              "HSJBZ", "SSFLBM", "SSFLMC", "XSYHZC", "YHZCDM", "BZ"};
+
+TFieldValue GoodsField(int number, int field) {
+    switch (field) {
+        case 0: return number;
+        case 1: return Format("%.8d", number);
+        case 2: return Format("不锈钢保温杯 %d 型", number);
+        case 3: return "0.13";
+        case 4: return Format("%d ml", number % 900);
+        case 5: return "个";
+        case 6: return FloatToFixed(number / 100.0, 2);
+        case 7: return number % 2;
+        case 8: return "1080310010000000000";
+        case 9: return "金属制日用品";
+        case 10: return "N";
+        case 11: return "";
+        default: return Format("第 %d 批", number / 50);
+    }
 }
+
+bool failed = false;
 
 double ExportMilliseconds(int rows) {
-    const auto start = std::chrono::steady_clock::now();
-    TXlsSheet sheet;
-    for (int row = 0; row < rows; ++row) sheet.AddRow(GoodsRow(row));
-    sheet.SaveToFile(ScratchFile("export.xls"));
-    return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
-}
+    ScriptedHost host;
+    TFieldValue value;
+    host.Answer("GetGoodsInfoByCodeOrName",
+                Ref<IDataSet>{MakeRef<TMemoryDataSet>(kFields, rows,
+                                                      [&value](int record, int field) -> const TFieldValue& {
+                                                          return value = GoodsField(record, field);
+                                                      })});
+    const Owned<TFrm_GoodsInfoManage> view = Make<TFrm_GoodsInfoManage>();
+    host.Inject(*view);
+    OpenGoodsList(*view);
+    view->List->SelectAll(true);
+    const ScopedValue<decltype(ChooseFile)> chooseFile{
+        ChooseFile, [](const TOpenDialog&) -> std::optional<String> { return ScratchFile("export.xls"); }};
+    host.TakeCalls();
 
-/// The best run is the one that the rest of the machine disturbed least.
-double BestMilliseconds(int rows) {
-    double best = ExportMilliseconds(rows);
-    for (int run = 1; run < kRuns; ++run) best = std::min(best, ExportMilliseconds(rows));
-    return best;
+    const double milliseconds = Milliseconds([&] { view->btnExport->Click(); });
+    const TStringDynArray calls = host.TakeCalls();
+    const String told = Format("ShowInfo(商品信息导出成功,本次共导出%d条商品记录。)", rows);
+    if (std::find(calls.begin(), calls.end(), told) == calls.end()) {
+        std::printf("export_growth: %d goods were not exported\n", rows);
+        failed = true;
+    }
+    return milliseconds;
 }
 
 }  // namespace
@@ -52,7 +74,8 @@ double BestMilliseconds(int rows) {
 
 int main() {
     using namespace kv;
-    const double few = BestMilliseconds(kFewRows), many = BestMilliseconds(kManyRows);
+    const double few = BestMilliseconds(kRuns, [] { return ExportMilliseconds(kFewRows); });
+    const double many = BestMilliseconds(kRuns, [] { return ExportMilliseconds(kManyRows); });
     std::printf("export_growth %.1f (limit %.0f): %.0f ms / %.0f ms\n", many / few, kLimit, many, few);
-    return many / few > kLimit;
+    return failed || many / few > kLimit;
 }

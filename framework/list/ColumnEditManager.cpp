@@ -1,5 +1,6 @@
 #include "framework/list/ColumnEditManager.h"
 
+#include "framework/list/ControlEditLinks.h"
 #include "framework/list/EditLinks.h"
 
 namespace kv {
@@ -8,6 +9,10 @@ namespace {
 
 Ref<TPropertyEditLink> MakeEditLink(int kind) {
     switch (kind) {
+        case ekComboBox: return MakeRef<TComboxLink>();
+        case ekDateEdit: return MakeRef<TDateTimeEditLink>();
+        case ekButtonEdit: return MakeRef<TEditButtonLink>();
+        case ekPassEdit: return MakeRef<TPassEditLink>();
         default: return MakeRef<TEditLink>();
     }
 }

@@ -131,4 +131,13 @@ std::optional<TDateTime> TryStrToDateTime(StringView text) {
     return *date + TimeOfDay(hour, minute, second, 0);
 }
 
+std::optional<TDateTime> TryStrToDate(StringView text) {
+    const String trimmed = Trim(text);
+    StringView rest = trimmed;
+    int year = 0, month = 0, day = 0;
+    if (!Take(rest, "", year) || !Take(rest, "-", month) || !Take(rest, "-", day) || !rest.empty())
+        return std::nullopt;
+    return TryEncodeDate(year, month, day);
+}
+
 }  // namespace kv

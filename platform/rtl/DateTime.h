@@ -41,5 +41,7 @@ TDateTime IncMonth(TDateTime value, int months);
 String FormatDateTime(StringView format, TDateTime value);
 /// Reads "year-month-day", optionally followed by " hours:minutes" and ":seconds".
 std::optional<TDateTime> TryStrToDateTime(StringView text);
+/// Reads "year-month-day" and nothing else.
+std::optional<TDateTime> TryStrToDate(StringView text);
 
 }  // namespace kv

@@ -4,13 +4,12 @@
 
 #include <array>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <thread>
 
+#include "platform/rtl/Handle.h"
 #include "platform/rtl/Windows.h"
 
 namespace kv {
@@ -99,24 +98,27 @@ void OnAbort(int /*signal*/) {
     Fail("aborted", context);
 }
 
-/// Times each test from a thread of its own.
+/// Times each test from a thread of its own. The thread waits on an event rather than on a condition variable
+/// with a stop token, whose wake-up this run time can lose: the test would then hang at its end, unwatched.
 class HangListener : public testing::EmptyTestEventListener {
 public:
     void OnTestStart(const testing::TestInfo& /*test*/) override {
-        watcher_ = std::jthread{[tested = GetCurrentThreadId()](std::stop_token ended) {
-            std::mutex mutex;
-            std::unique_lock lock{mutex};
-            std::condition_variable_any{}.wait_for(lock, ended, Limit(), [] { return false; });
-            if (!ended.stop_requested()) FailAsHung(tested);
+        ResetEvent(ended_.Get());
+        watcher_ = std::thread{[tested = GetCurrentThreadId(), ended = ended_.Get()] {
+            if (WaitForSingleObject(ended, LimitInMilliseconds()) == WAIT_TIMEOUT) FailAsHung(tested);
         }};
     }
 
-    void OnTestEnd(const testing::TestInfo& /*test*/) override { watcher_ = {}; }
+    void OnTestEnd(const testing::TestInfo& /*test*/) override {
+        SetEvent(ended_.Get());
+        watcher_.join();
+    }
 
 private:
-    static std::chrono::seconds Limit() {
+    static DWORD LimitInMilliseconds() {
         const char* seconds = std::getenv("KV_TEST_SECONDS");
-        return seconds ? std::chrono::seconds{std::atoi(seconds)} : kDefaultLimit;
+        const std::chrono::seconds limit = seconds ? std::chrono::seconds{std::atoi(seconds)} : kDefaultLimit;
+        return static_cast<DWORD>(std::chrono::milliseconds{limit}.count());
     }
 
     /// The thread is not suspended, as it may hold a lock that printing needs.
@@ -127,7 +129,9 @@ private:
         Fail("did not end in time", context);
     }
 
-    std::jthread watcher_;
+    /// Made before the first test, so that the tests' count of handles does not see it.
+    KernelHandle ended_{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    std::thread watcher_;
 };
 
 }  // namespace

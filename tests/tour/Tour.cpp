@@ -118,6 +118,19 @@ TEST_F(Tour, SettingsPagesAtTwoSizes) {
     }
 }
 
+TEST_F(Tour, FullScreenPreview) {
+    if (!Has(kSettingsView)) return;
+    TForm& view = Open(kSettingsView);
+    Click(*view.FindChildControl("lbQdSet"));
+    Pump();
+    auto* button = view.FindChildControl("btnShowFullScreen");
+    if (!button) return;
+    const WhenModal picture{[](TForm& window) {
+        SaveWindowScreenshot(window, JoinPath(TourFolder, "settings-print-full-screen.png"));
+    }};
+    Click(*button);
+}
+
 TEST_F(Tour, Dialogs) {
     for (const TDialogStop& stop : kDialogStops)
         if (Has(stop.View)) PictureDialog(Open(stop.View), stop);

@@ -283,13 +283,21 @@ DWORD RerunWith(const String& argument) {
 TEST_F(Link, IsTracedOnlyUnderTheDebugSwitch) {
     const auto original = std::exchange(file, ScratchDir() / L"QNVJCXX.dll");
     if (FindCmdLineSwitch("DEBUG")) {
-        // The first line comes before the module record is used, and the last one after the callback.
-        static std::size_t linesAtUnload;
+        // The first line comes after the allocator is taken and before the module record is used, and the
+        // last one after the callback.
+        static std::size_t linesAtAllocator, linesAtRecord, linesAtUnload;
         const std::size_t linesBefore = TraceLines().size();
         info.UIThreadID = 1;
         info.OnModuleUnload = [](HMODULE) { linesAtUnload = TraceLines().size(); };
+        shared.GetShared = [](int id) {
+            (id == siMemoryManager ? linesAtAllocator : linesAtRecord) = TraceLines().size();
+            return Lookup(id);
+        };
         ASSERT_TRUE(Load());
+        EXPECT_EQ(linesAtAllocator, linesBefore);
+        EXPECT_EQ(linesAtRecord, linesBefore + 1);
         EXPECT_EQ(linesAtUnload, linesBefore + 1);
+        EXPECT_EQ(TraceLines().size(), linesBefore + 2);
         return;
     }
     WriteFileBytes(FromWide(file.native()), ReadFileBytes(FromWide(original.native())));

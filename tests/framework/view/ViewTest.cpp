@@ -1,4 +1,5 @@
 #include "framework/view/f_Kelvora_QN_UIView_UIViewForm.h"
+#include "framework/view/f_ShadowFrame.h"
 #include "platform/rtl/ClassInfo.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/TextLogger.h"
@@ -50,6 +51,19 @@ public:
     void SetText(const String&) override {}
     void Close() override { TfrmSample::Events += "progress closed "; }
 };
+
+class TDialogBox : public KVImplements<TKVInterfacedObject, IMsgDialogBox> {
+public:
+    void ShowInfo(const String&, int) override {}
+    void ShowWarning(const String&, int) override {}
+    void ShowError(const String&, int) override {}
+    int ShowConfirm(const String&, int, int) override { return kAnswerNo; }
+    int ShowQuestion(const String&, int, int) override { return kAnswerNo; }
+    void ShowMessageByCode(int, int) override {}
+    void ShowException(const std::exception&) override {}
+};
+
+class THotSpots : public Implements<TInterfacedObject, IHotSpotCollector> {};
 
 /// Holds a view as a host does.
 class View : public DesktopTest {
@@ -160,14 +174,22 @@ TEST_F(View, TakesItsServicesByNameAndLetsGoOfThem) {
     const auto logger = MakeRef<TTextLogger>();
     log->SetLogger(logger);
     const Ref<IProgressBar> progress = MakeRef<TProgressBar>();
+    const Ref<IMsgDialogBox> dialogs = MakeRef<TDialogBox>();
+    const auto hotSpots = MakeRef<THotSpots>();
     TObject& object = *view->GetObject();
     SetPropValue(object, "Log", ToVariant(log));
     SetPropValue(object, "progressbar", ToVariant(progress));
+    SetPropValue(object, "MsgDialogBox", ToVariant(dialogs));
+    SetPropValue(object, "HotSpotMgr", ToVariant(Ref<IHotSpotCollector>{hotSpots}));
+    SetPropValue(object, "ImeName", String{"中文(简体) - 微软拼音"});
     SetPropValue(object, "ShadowForm", true);
     SetPropValue(object, "Title", String{"商品"});
     form->SetLog(log);
     EXPECT_EQ(form->GetLog(), log);
     EXPECT_EQ(logger->Text, "TfrmSample:");
+    EXPECT_EQ(form->MsgDialogBox, dialogs);
+    EXPECT_EQ(form->HotSpotMgr.Get(), hotSpots.Get());
+    EXPECT_EQ(form->ImeName, "中文(简体) - 微软拼音");
     EXPECT_TRUE(form->ShadowForm);
     EXPECT_EQ(VariantToString(InvokeMethod(object, "GetTitle")), "商品");
 
@@ -175,6 +197,20 @@ TEST_F(View, TakesItsServicesByNameAndLetsGoOfThem) {
     EXPECT_EQ(TakeEvents(), "destroy progress closed ");
     EXPECT_EQ(log.use_count(), 1);
     EXPECT_EQ(progress->GetRefCount(), 1);
+    EXPECT_EQ(dialogs->GetRefCount(), 1);
+    EXPECT_EQ(hotSpots->RefCount(), 1);
+}
+
+TEST_F(View, LeavesNoWindowTimerOrPictureWhenDroppedWhileShown) {
+    form->ShadowForm = true;
+    const auto& shadow = dynamic_cast<const TFormShadow&>(*form->Components().back());
+    view->Show();
+    WaitUntil([&] { return IsWindowVisible(shadow.WindowIfAny()) && !shadow.ShadowBitmap().Empty(); });
+    const HWND windows[] = {form->Handle(), shadow.WindowIfAny()};
+    view = nullptr;
+    EXPECT_FALSE(form);
+    for (const HWND window : windows) EXPECT_FALSE(IsWindow(window));
+    // The fixture then counts the handles, timers and bitmaps that are left.
 }
 
 TEST_F(View, FiresAfterShowOncePaintedAtEveryShow) {

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "host/app/Host.h"
+#include "host/services/MessageForm.h"
+#include "platform/tree/VirtualStringTree.h"
+#include "tests/support/Desktop.h"
+#include "tests/support/Paths.h"
+#include "tests/support/Trees.h"
+
+// A user looks after one goods record in the real module and host, and each step is checked in the database.
+
+namespace kv::host {
+namespace {
+
+using testing::ElementsAre;
+
+class GoodsJourney : public DesktopTest {
+protected:
+    GoodsJourney() {
+        host.Messages().OnWaiting = [this](TMessageForm& box) {
+            told.push_back(box.Text);
+            box.ModalResult = kAnswerYes;
+        };
+        ShowAndWait(host.MainForm());
+        Pump();
+    }
+
+    template <class T = TControl>
+    static T& Find(const TWinControl& form, StringView name) {
+        T* control = dynamic_cast<T*>(form.FindChildControl(name));
+        if (!control) throw Exception{"No control " + String{name}};
+        return *control;
+    }
+    TVirtualStringTree& List() { return Find<TVirtualStringTree>(goods, "vstGoodsInfo"); }
+
+    /// The stored goods of this name, as "code|model|classification code".
+    TStringDynArray Stored(const String& name) {
+        TQuery rows = host.Business().Store->Database.Query(
+            "SELECT code, model, class_code FROM goods WHERE company = ? AND name = ? ORDER BY id",
+            host.Business().Store->Nsrsbh(), name);
+        TStringDynArray found;
+        while (rows.Next()) found.push_back(rows.Text(0) + "|" + rows.Text(1) + "|" + rows.Text(2));
+        return found;
+    }
+
+    /// Searches the list for a name, and ticks the only row found.
+    void SearchAndTick(const String& name) {
+        Click(Find(goods, "edtSPXX"));
+        PressKey(VK_HOME, {ssCtrl});
+        PressKey(VK_END, {ssCtrl, ssShift});
+        TypeText(name);
+        PressKey(VK_RETURN);
+        ASSERT_EQ(List().RootNodeCount(), 1);
+        ClickCell(List(), 0, 2);
+    }
+
+    static void TypeInto(const TWinControl& form, StringView name, StringView text) {
+        Click(Find(form, name));
+        TypeText(text);
+    }
+
+    THost host{{ScratchDir() / L"journey" / testing::UnitTest::GetInstance()->current_test_info()->name(),
+                StageDir()}};
+    TForm& goods = host.OpenView(kGoodsView);
+    TStringDynArray told;
+};
+
+constexpr char kName[] = "大红袍红茶";
+
+TEST_F(GoodsJourney, AddModifyQueryCodeAndDelete) {
+    // Added, with the code that the picker suggests for the name.
+    {
+        const WhenModal edit{[](TForm& dialog) {
+            TypeInto(dialog, "edtSPMC", kName);
+            const WhenModal pick{[](TForm& picker) { Click(Find(picker, "btnConfirm")); }};
+            Click(Find(dialog, "btnHelp"));
+            Click(Find(dialog, "btnSave"));
+        }};
+        Click(Find(goods, "btnNewlyAdd"));
+    }
+    ASSERT_EQ(Stored(kName).size(), 1u);
+    const String code = Stored(kName)[0].substr(0, Stored(kName)[0].find('|'));
+    EXPECT_THAT(Stored(kName), ElementsAre(code + "||1030308000000000000"));
+
+    // Modified.
+    SearchAndTick(kName);
+    {
+        const WhenModal edit{[](TForm& dialog) {
+            TypeInto(dialog, "edtGGXH", "礼盒装250g");
+            Click(Find(dialog, "btnSave"));
+        }};
+        Click(Find(goods, "btnModify"));
+    }
+    EXPECT_THAT(Stored(kName), ElementsAre(code + "|礼盒装250g|1030308000000000000"));
+
+    // Found by a condition query on its model.
+    {
+        const WhenModal query{[](TForm& popup) {
+            TypeInto(popup, "edtGGXH", "礼盒装250g");
+            Click(Find(popup, "btnSearch"));
+        }};
+        Click(Find(goods, "btnQuery"));
+    }
+    EXPECT_THAT(ColumnTexts(List(), 2), ElementsAre(kName));
+
+    // Coded in a batch with the first classification that the picker lists, that of grain.
+    ClickCell(List(), 0, 2);
+    {
+        const WhenModal pick{[](TForm& picker) {
+            ClickCell(Find<TVirtualStringTree>(picker, "vstGoodsTaxClassInfo"), 0, 1);
+            Click(Find(picker, "btnConfirm"));
+        }};
+        Click(Find(goods, "btnBatchAssignCode"));
+    }
+    EXPECT_THAT(Stored(kName), ElementsAre(code + "|礼盒装250g|1010101000000000000"));
+    EXPECT_THAT(ColumnTexts(List(), 8), ElementsAre("1010101000000000000"));
+
+    // Deleted, once confirmed.
+    ClickCell(List(), 0, 2);
+    Click(Find(goods, "btnDelete"));
+    EXPECT_THAT(Stored(kName), ElementsAre());
+    EXPECT_THAT(told, testing::Contains("确定要删除选中的商品信息吗？"));
+}
+
+}  // namespace
+}  // namespace kv::host

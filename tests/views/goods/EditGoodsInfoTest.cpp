@@ -1,0 +1,543 @@
+#include "views/goods/f_Kelvora_QN_UIJCXX_EditGoodsInfo.h"
+
+#include "tests/support/MemoryDataSet.h"
+#include "tests/support/Trees.h"
+#include "tests/support/ViewTest.h"
+
+namespace kv {
+namespace {
+
+using testing::_;
+using testing::ElementsAre;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr char kSaving[] = "正在保存商品信息...";
+constexpr char kCode19[] = "1090112010000000000";
+constexpr char kCode21[] = "109011201000000000001";
+
+class EditGoods : public ViewTest<TFrm_EditGoodsInfo> {
+protected:
+    EditGoods() {
+        preferences.Assign(TStringDynArray{" 免税 ", "简易征收"});
+        exemptions.Assign(TStringDynArray{"非零税率=", "免税=1", "不征税=2", "普通零税率=3"});
+        view->PreferenceNames = &preferences;
+        view->ExemptionKinds = &exemptions;
+        view->AppType = "01";
+        host.Answer("GenerateGoodsCode", "000123");
+    }
+
+    /// A stored goods, to be changed.
+    void Modify(double rate = 0.13, const char* zeroRateFlag = "", const char* externalCode = "") {
+        view->EditMode = omModify;
+        IQN_JCXX_SPXX& goods = *view->Goods;
+        goods.SetSPBM("0007");
+        goods.SetSPMC("绿茶");
+        goods.SetGGXH("500ml");
+        goods.SetJLDW("瓶");
+        goods.SetDJ(3.5);
+        goods.SetSLV(rate);
+        goods.SetHSJBZ(1);
+        goods.SetBZ("常备");
+        goods.SetSSFLBM(kCode19);
+        goods.SetSSFLMC("茶饮料");
+        goods.SetXSYHZC("Y");
+        goods.SetYHZCDM("简易征收");
+        goods.SetYHSLVBZ(zeroRateFlag);
+        goods.SetBWSPFLBM(externalCode);
+        host.Answer("GetDiscountKindsBySSFLBM", "免税、简易征收");
+    }
+
+    /// Opens a new goods with a name, and takes the calls of the opening.
+    void OpenNew(StringView name = "绿茶") {
+        Open();
+        Retype(*view->edtSPMC, name);
+        host.TakeCalls();
+    }
+
+    /// The calls of a click on 保存 from the start of the progress window on.
+    TStringDynArray SaveCalls() {
+        host.TakeCalls();
+        Click(*view->btnSave);
+        TStringDynArray calls = host.TakeCalls();
+        const auto start = std::ranges::find(calls, "Progress.Show()");
+        return {start, calls.end()};
+    }
+
+    /// What a successful save hands to the business layer.
+    String SavedGoods() {
+        const TStringDynArray calls = SaveCalls();
+        for (const String& call : calls)
+            if (call.starts_with("SaveSPXXToDB(")) return call;
+        ADD_FAILURE() << "nothing saved";
+        return {};
+    }
+
+    void ChooseRate(const char* text) {
+        const int index = view->cbbTaxRate->Items().IndexOf(text);
+        ASSERT_GE(index, 0) << text;
+        view->cbbTaxRate->SetFocus();
+        PressKey(VK_HOME);
+        for (int i = 0; i < index; ++i) PressKey(VK_DOWN);
+    }
+
+    /// Answers the picker with one classification, chosen by the user.
+    [[nodiscard]] WhenModal Picking(std::vector<TFieldValue> taxClass) {
+        host.Answer(
+            "GetTaxClassDataSetByGoodsName",
+            Ref<IDataSet>{MakeDataSet({"SPBM", "SPMC", "SM", "ZZSSL", "XSYHBZ", "GJZ", "YHSM", "YHSLVBZ"},
+                                      {std::move(taxClass)})});
+        return WhenModal{
+            [](TForm& form) { Click(*dynamic_cast<TFrm_SelectGoodsTaxClass&>(form).btnConfirm); }};
+    }
+
+    TStringList preferences;
+    TStringList exemptions;
+};
+
+TEST_F(EditGoods, AddsByKeyboardAlone) {
+    Open();
+    EXPECT_CALLS("GenerateGoodsCode()");
+    EXPECT_EQ(view->edtSPBM->GetText(), "000123");
+    EXPECT_FALSE(view->cbbMSLX->GetVisible());
+    EXPECT_THAT(view->cbbYHLX->Items().ToArray(), ElementsAre("免税", "简易征收"));
+    view->edtSPBM->SetFocus();
+    PressKey(VK_TAB);
+    for (const char* text : {" 绿茶 ", "500ml", "瓶", "3.50"}) {
+        TypeText(text);
+        PressKey(VK_RETURN);
+    }
+    PressKey(VK_SPACE);  // 含税价标志
+    PressKey(VK_TAB);
+    TypeText("常备");
+    PressKey(VK_TAB);
+    EXPECT_TRUE(view->edtSSFLBM->Focused());
+    PressKey(VK_TAB);
+    EXPECT_TRUE(view->btnHelp->Focused());
+    PressKey(VK_TAB);
+    EXPECT_TRUE(view->chkXSYHZC->Focused());
+    PressKey(VK_TAB);
+    PressKey(VK_DOWN);  // 13%
+    PressKey(VK_TAB);
+    EXPECT_TRUE(view->btnSave->Focused());
+    PressKey(VK_RETURN);
+    EXPECT_CALLS(
+        "CheckIsExistsGoods(000123)", "Progress.Show()", "Progress.SetText(正在保存商品信息...)",
+        "SaveSPXXToDB({Nsrsbh=91110000000000001A, SPBM=000123, SPMC=绿茶, GGXH=500ml, JLDW=瓶, DJ=3.5, "
+        "SLV=0.13, HSJBZ=1, BZ=常备, XSYHZC=N}, 0)",
+        "ShowInfo(保存成功)", "Progress.Close()");
+    EXPECT_EQ(view->ModalResult, mrOk);
+}
+
+TEST_F(EditGoods, ChecksTheInputInOrder) {
+    const struct {
+        std::function<void(TFrm_EditGoodsInfo&)> Spoil;
+        const char* Message;
+        std::function<TWinControl*(TFrm_EditGoodsInfo&)> Field;
+    } cases[] = {
+        {[](auto& v) { v.edtSPBM->SetText(" "); }, "ShowInfo(商品编码不能为空，请输入。)",
+         [](auto& v) { return v.edtSPBM; }},
+        {[](auto& v) { v.edtSPMC->SetText(" "); }, "ShowInfo(商品名称不能为空，请输入。)",
+         [](auto& v) { return v.edtSPMC; }},
+        {[](auto& v) { v.cbbTaxRate->SetItemIndex(-1); }, "ShowInfo(商品税率不能为空，请输入。)",
+         [](auto& v) { return v.cbbTaxRate; }},
+        {[](auto& v) { v.edtDJ->SetText("abc"); }, "ShowInfo(单价必须是数字，请重新输入。)",
+         [](auto& v) { return v.edtDJ; }},
+        {[](auto& v) { v.edtDJ->SetText("1e999"); }, "ShowInfo(单价必须是数字，请重新输入。)",
+         [](auto& v) { return v.edtDJ; }},
+    };
+    OpenNew();
+    for (std::size_t number = 0; number < std::size(cases); ++number) {
+        SCOPED_TRACE(number);
+        const auto& [unused, message, field] = cases[number];
+        view->edtSPBM->SetText("000123");
+        view->edtSPMC->SetText("绿茶");
+        view->cbbTaxRate->SetItemIndex(1);
+        view->edtDJ->SetText("");
+        // This fault and every one that is checked after it.
+        for (std::size_t later = number; later < std::size(cases); ++later) cases[later].Spoil(*view);
+        view->btnClose->SetFocus();
+        Click(*view->btnSave);
+        EXPECT_CALLS(message);
+        EXPECT_TRUE(field(*view)->Focused());
+        EXPECT_EQ(view->ModalResult, mrNone);
+    }
+}
+
+TEST_F(EditGoods, SavesAnEmptyPriceAsNothing) {
+    OpenNew();
+    for (const char* price : {"", "  "}) {
+        view->edtDJ->SetText(price);
+        EXPECT_THAT(SavedGoods(), testing::HasSubstr("DJ=0,"));
+    }
+}
+
+TEST_F(EditGoods, RefusesACodeThatExistsOnlyWhenAdding) {
+    OpenNew();
+    host.Answer("CheckIsExistsGoods", true);
+    Click(*view->btnSave);
+    EXPECT_CALLS("CheckIsExistsGoods(000123)", "ShowWarning(商品编码已存在，请重新输入。)");
+    EXPECT_TRUE(view->edtSPBM->Focused());
+    EXPECT_EQ(view->ModalResult, mrNone);
+
+    view->EditMode = omModify;
+    Click(*view->btnSave);
+    EXPECT_THAT(host.TakeCalls(), ElementsAre("Progress.Show()", _, StartsWith("SaveSPXXToDB("), _, _));
+}
+
+TEST_F(EditGoods, TestsTheClassificationBeforeSaving) {
+    const struct {
+        bool Valid, Unsynchronised;
+        int Answer;
+        bool Asked, Saved;
+        const char* Success;
+    } cases[] = {
+        {true, false, kAnswerYes, false, true, "ShowInfo(保存成功)"},
+        {false, true, kAnswerYes, false, true,
+         "ShowInfo(保存成功，税收分类编码未同步，请进入“基础设置—税收分类编码”，点击【更新】按钮，手工同步税收分类编码。)"},
+        {false, false, kAnswerYes, true, true, "ShowInfo(保存成功)"},
+        {false, false, kAnswerNo, true, false, ""},
+    };
+    Modify();
+    Open();
+    for (int number = 0; const auto& [valid, unsynchronised, answer, asked, saved, success] : cases) {
+        SCOPED_TRACE(number++);
+        host.TakeCalls();
+        view->ModalResult = mrNone;
+        host.Answer("CheckTaxClassIsEnable", valid);
+        host.Answer("CheckTaxClassIsEnable.isEmpty", unsynchronised);
+        host.Answer("ShowQuestion", answer);
+        Click(*view->btnSave);
+        TStringDynArray calls = host.TakeCalls();
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls[0], String{"CheckTaxClassIsEnable(1090112010000000000, False)"});
+        EXPECT_EQ(calls.size() > 1 && calls[1] == "ShowQuestion(对应税收分类已过期，是否保存？)", asked);
+        EXPECT_EQ(std::ranges::count(calls, String{success}), saved ? 1 : 0);
+        EXPECT_EQ(view->ModalResult, saved ? mrOk : mrNone);
+    }
+}
+
+TEST_F(EditGoods, ShowsAStoredGoods) {
+    Modify();
+    Open();
+    EXPECT_CALLS("GetDiscountKindsBySSFLBM(1090112010000000000)");
+    EXPECT_FALSE(view->edtSPBM->GetEnabled());
+    const TStringDynArray shown{view->edtSPBM->GetText(),    view->edtSPMC->GetText(),
+                                view->edtGGXH->GetText(),    view->edtJLDW->GetText(),
+                                view->edtDJ->GetText(),      view->mmoBZ->GetText(),
+                                view->edtSSFLBM->GetText(),  view->edtSSFLMC->GetText(),
+                                view->cbbTaxRate->GetText(), view->cbbYHLX->GetText()};
+    EXPECT_THAT(shown, ElementsAre("0007", "绿茶", "500ml", "瓶", "3.5", "常备", kCode19, "茶饮料", "13%",
+                                   "简易征收"));
+    EXPECT_TRUE(view->chkHSJBZ->GetChecked());
+    EXPECT_TRUE(view->chkXSYHZC->GetChecked());
+    EXPECT_TRUE(view->cbbYHLX->GetEnabled());
+    EXPECT_THAT(view->cbbYHLX->Items().ToArray(), ElementsAre("免税", "简易征收"));
+    EXPECT_FALSE(view->edtSPMC->GetReadOnly());
+    EXPECT_FALSE(view->cbbMSLX->GetVisible());
+
+    EXPECT_EQ(SavedGoods(),
+              "SaveSPXXToDB({Nsrsbh=91110000000000001A, SPBM=0007, SPMC=绿茶, GGXH=500ml, JLDW=瓶, "
+              "DJ=3.5, SLV=0.13, HSJBZ=1, BZ=常备, SSFLBM=1090112010000000000, SSFLMC=茶饮料, "
+              "XSYHZC=Y, YHZCDM=简易征收}, 1)");
+}
+
+TEST_F(EditGoods, ShowsTheRateOfAStoredGoods) {
+    const struct {
+        double Rate;
+        const char* Flag;
+        const char* Shown;
+    } cases[] = {{0.09, "", "9%"},     {0.015, "", "1.5%"},  {0.0, "", "零税率"}, {0.0, "1", "免税"},
+                 {0.0, "2", "不征税"}, {0.0, "3", "零税率"}, {0.07, "", ""}};
+    for (const auto& [rate, flag, shown] : cases) {
+        SCOPED_TRACE(shown);
+        view = Make<TFrm_EditGoodsInfo>();
+        host.Inject(*view);
+        Modify(rate, flag);
+        Open();
+        EXPECT_EQ(view->cbbTaxRate->GetText(), shown);
+        EXPECT_EQ(view->cbbTaxRate->GetEnabled(), rate != 0.015);
+    }
+}
+
+TEST_F(EditGoods, SavesWhatAZeroRateMeans) {
+    const struct {
+        const char* Rate;
+        const char* Saved;
+    } cases[] = {{"零税率", "SLV=0, HSJBZ=0, XSYHZC=N}"},
+                 {"免税", "SLV=0, HSJBZ=0, XSYHZC=N, YHSLVBZ=1}"},
+                 {"不征税", "SLV=0, HSJBZ=0, XSYHZC=N, YHSLVBZ=2}"},
+                 {"3%", "SLV=0.03, HSJBZ=0, XSYHZC=N}"}};
+    OpenNew();
+    for (const auto& [rate, saved] : cases) {
+        SCOPED_TRACE(rate);
+        ChooseRate(rate);
+        EXPECT_THAT(SavedGoods(), testing::HasSubstr(saved));
+        // And the record opens with the same choice.
+        Owned<TFrm_EditGoodsInfo> again = Make<TFrm_EditGoodsInfo>();
+        host.Inject(*again);
+        again->EditMode = omModify;
+        again->Goods->SetSLV(view->Goods->GetSLV());
+        again->Goods->SetYHSLVBZ(view->Goods->GetYHSLVBZ());
+        ShowAndWait(*again);
+        Pump();
+        EXPECT_EQ(again->cbbTaxRate->GetText(), rate);
+        view->SetFocus();
+        host.TakeCalls();
+    }
+}
+
+TEST_F(EditGoods, ShowsBusinessErrorsAndStaysOpen) {
+    host.Fail("GenerateGoodsCode");
+    Open();
+    EXPECT_CALLS("GenerateGoodsCode()", "ShowException(业务错误)");
+    EXPECT_EQ(view->edtSPBM->GetText(), "");
+
+    Retype(*view->edtSPBM, "0009");
+    Retype(*view->edtSPMC, "红茶");
+    host.Fail("SaveSPXXToDB");
+    Click(*view->btnSave);
+    EXPECT_THAT(host.TakeCalls(),
+                ElementsAre("CheckIsExistsGoods(0009)", "Progress.Show()", _, StartsWith("SaveSPXXToDB("),
+                            "Progress.Close()", "ShowException(业务错误)"));
+    EXPECT_FALSE(host.ProgressIsOpen());
+    EXPECT_EQ(view->ModalResult, mrNone);
+
+    host.Fail("CheckIsExistsGoods");
+    Click(*view->btnSave);
+    EXPECT_CALLS("CheckIsExistsGoods(0009)", "ShowException(业务错误)");
+}
+
+TEST_F(EditGoods, GoesOnWhenThePreferencesOfAStoredGoodsFail) {
+    Modify();
+    host.Fail("GetDiscountKindsBySSFLBM");
+    Open();
+    EXPECT_CALLS("GetDiscountKindsBySSFLBM(1090112010000000000)", "ShowException(业务错误)");
+    EXPECT_THAT(view->cbbYHLX->Items().ToArray(), ElementsAre("免税", "简易征收"));
+    EXPECT_EQ(view->cbbYHLX->GetText(), "简易征收");
+    EXPECT_EQ(view->cbbTaxRate->GetText(), "13%");
+}
+
+TEST_F(EditGoods, TakesAPickedClassification) {
+    OpenNew(" 绿茶 ");
+    {
+        const WhenModal picked =
+            Picking({kCode19, "茶饮料", "", 0.13, "Y", "茶", "免税、\"简易 征收\" 先征后退", ""});
+        Click(*view->btnHelp);
+    }
+    EXPECT_CALLS("GetTaxClassDataSetByGoodsName(绿茶)");
+    EXPECT_EQ(view->edtSSFLBM->GetText(), kCode19);
+    EXPECT_EQ(view->edtSSFLMC->GetText(), "茶饮料");
+    EXPECT_THAT(view->cbbYHLX->Items().ToArray(), ElementsAre("免税", "简易 征收", "先征后退"));
+    EXPECT_EQ(view->cbbYHLX->GetText(), "免税");
+    EXPECT_TRUE(view->cbbYHLX->GetEnabled());
+    EXPECT_TRUE(view->chkXSYHZC->GetChecked());
+    EXPECT_EQ(view->cbbTaxRate->GetText(), "13%");
+
+    {
+        const WhenModal picked = Picking({"3070201020000000000", "医疗服务", "", 0.0, "N", "", "", "1"});
+        Click(*view->btnHelp);
+    }
+    EXPECT_EQ(view->cbbTaxRate->GetText(), "零税率");
+    EXPECT_FALSE(view->chkXSYHZC->GetChecked());
+    EXPECT_FALSE(view->cbbYHLX->GetEnabled());
+    EXPECT_EQ(view->cbbYHLX->GetText(), "");
+    EXPECT_EQ(view->cbbYHLX->GetCount(), 3);
+    EXPECT_THAT(SavedGoods(),
+                testing::HasSubstr("SLV=0, HSJBZ=0, SSFLBM=3070201020000000000, SSFLMC=医疗服务, "
+                                   "XSYHZC=N}"));
+}
+
+TEST_F(EditGoods, FixesTheRateOfTheReducedLevy) {
+    OpenNew();
+    {
+        const WhenModal picked =
+            Picking({kCode19, "旧货", "", 0.015, "Y", "", "按5%简易征收减按1.5%计征", ""});
+        Click(*view->btnHelp);
+    }
+    EXPECT_EQ(view->cbbTaxRate->GetText(), "1.5%");
+    EXPECT_FALSE(view->cbbTaxRate->GetEnabled());
+    {
+        const WhenModal picked = Picking({kCode19, "茶饮料", "", 0.13, "N", "", "", ""});
+        Click(*view->btnHelp);
+    }
+    EXPECT_TRUE(view->cbbTaxRate->GetEnabled());
+    EXPECT_EQ(view->cbbTaxRate->GetText(), "13%");
+}
+
+TEST_F(EditGoods, KeepsEverythingWhenThePickerIsCancelled) {
+    Modify();
+    Open();
+    host.TakeCalls();
+    {
+        const WhenModal cancelled{[](TForm&) { PressKey(VK_ESCAPE); }};
+        Click(*view->btnHelp);
+    }
+    EXPECT_EQ(view->edtSSFLBM->GetText(), kCode19);
+    EXPECT_EQ(view->cbbYHLX->GetText(), "简易征收");
+    EXPECT_EQ(view->cbbTaxRate->GetText(), "13%");
+}
+
+TEST_F(EditGoods, IsCancelledByButtonPictureAndEsc) {
+    const std::function<void()> ways[] = {[this] { Click(*view->btnClose); },
+                                          [this] { Click(*view->picbtnClose); }, [] { PressKey(VK_ESCAPE); }};
+    OpenNew();
+    for (const auto& cancel : ways) {
+        view->ModalResult = mrNone;
+        view->edtSPMC->SetFocus();
+        cancel();
+        EXPECT_EQ(view->ModalResult, mrCancel);
+    }
+    EXPECT_CALLS();
+}
+
+class EditBaiWangGoods : public EditGoods {
+protected:
+    EditBaiWangGoods() { view->AppType = "05"; }
+};
+
+TEST_F(EditBaiWangGoods, OffersTheExemptionTypesByRate) {
+    OpenNew();
+    EXPECT_TRUE(view->lblMSLX->GetVisible());
+    EXPECT_TRUE(view->cbbMSLX->GetVisible());
+    EXPECT_THAT(view->cbbMSLX->Items().ToArray(), ElementsAre("非零税率", "免税", "不征税", "普通零税率"));
+    EXPECT_EQ(view->cbbMSLX->GetText(), "非零税率");
+    EXPECT_FALSE(view->edtSPMC->GetReadOnly());
+    for (const auto& [rate, exemption] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"5%", "普通零税率"}, {"6%", "非零税率"}, {"免税", "普通零税率"}, {"16%", "非零税率"}}) {
+        ChooseRate(rate);
+        EXPECT_EQ(view->cbbMSLX->GetText(), exemption) << rate;
+    }
+    view->cbbMSLX->SetFocus();
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN);
+    EXPECT_THAT(SavedGoods(), testing::HasSubstr("SLV=0.16, HSJBZ=0, XSYHZC=N, YHSLVBZ=2}"));
+}
+
+TEST_F(EditBaiWangGoods, RequestsItsOwnCodeForANewClassification) {
+    OpenNew();
+    {
+        const WhenModal picked = Picking({kCode19, "茶饮料", "", 0.13, "Y", "", "简易征收", "3"});
+        Click(*view->btnHelp);
+    }
+    EXPECT_CALLS("GetTaxClassDataSetByGoodsName(绿茶)", "GetBWSSFLBMUseMode()");
+    EXPECT_EQ(view->cbbMSLX->GetText(), "普通零税率");
+    Retype(*view->edtDJ, "2");
+    host.Answer("AddBWCustomSSFLBM", true);
+    host.Answer("AddBWCustomSSFLBM.code", kCode21);
+    EXPECT_THAT(
+        SaveCalls(),
+        ElementsAre("Progress.Show()", "Progress.SetText(正在保存商品信息...)",
+                    "AddBWCustomSSFLBM(1090112010000000000, 绿茶, , , , , 2, 1, 简易征收, 0.13, 3, 0)",
+                    "SaveSPXXToDB({Nsrsbh=91110000000000001A, SPBM=000123, SPMC=绿茶, DJ=2, SLV=0.13, "
+                    "HSJBZ=0, SSFLBM=1090112010000000000, SSFLMC=茶饮料, XSYHZC=Y, YHZCDM=简易征收, "
+                    "YHSLVBZ=3, BWSPFLBM=109011201000000000001}, 0)",
+                    "ShowInfo(保存成功)", "Progress.Close()"));
+
+    // Refused, the goods keeps the code that it had.
+    view->Goods->SetBWSPFLBM({});
+    host.Answer("AddBWCustomSSFLBM", false);
+    EXPECT_THAT(SavedGoods(), Not(testing::HasSubstr("BWSPFLBM")));
+}
+
+TEST_F(EditBaiWangGoods, KeepsTheCodeOfAnUnchangedClassification) {
+    Modify(0.13, "0", kCode21);
+    Open();
+    EXPECT_TRUE(view->edtSPMC->GetReadOnly());
+    for (TControl* field : std::initializer_list<TControl*>{view->chkXSYHZC, view->edtSSFLMC, view->cbbYHLX,
+                                                            view->cbbMSLX, view->cbbTaxRate})
+        EXPECT_FALSE(field->GetEnabled()) << field->GetName();
+    EXPECT_EQ(view->Goods->GetYHSLVBZ(), "");
+    EXPECT_EQ(view->cbbMSLX->GetText(), "非零税率");
+    EXPECT_THAT(SaveCalls(), ElementsAre("Progress.Show()", _, StartsWith("SaveSPXXToDB("), _, _));
+    EXPECT_EQ(view->Goods->GetBWSPFLBM(), kCode21);
+
+    // A classification picked anew needs a code of its own.
+    {
+        const WhenModal picked = Picking({"1090112020000000000", "红茶饮料", "", 0.13, "N", "", "", ""});
+        Click(*view->btnHelp);
+    }
+    host.Answer("AddBWCustomSSFLBM", true);
+    host.Answer("AddBWCustomSSFLBM.code", "109011202000000000001");
+    EXPECT_THAT(SaveCalls(), ElementsAre(_, _, StartsWith("AddBWCustomSSFLBM(1090112020000000000, 绿茶, "),
+                                         testing::HasSubstr("BWSPFLBM=109011202000000000001}, 1)"), _, _));
+}
+
+TEST_F(EditBaiWangGoods, LocksTheTaxFieldsForAPickedCodeOfItsOwn) {
+    OpenNew();
+    {
+        const WhenModal picked = Picking({kCode21, "绿茶", "", 0.13, "N", "", "", ""});
+        Click(*view->btnHelp);
+    }
+    EXPECT_FALSE(view->cbbTaxRate->GetEnabled());
+    EXPECT_FALSE(view->cbbMSLX->GetEnabled());
+    EXPECT_THAT(SaveCalls(), ElementsAre(_, _, StartsWith("SaveSPXXToDB("), _, _));
+}
+
+TEST_F(EditBaiWangGoods, DropsThePickedClassificationWhenTheNameChanges) {
+    OpenNew();
+    {
+        const WhenModal picked = Picking({kCode19, "茶饮料", "", 0.03, "Y", "", "简易征收", "1"});
+        Click(*view->btnHelp);
+    }
+    view->edtSPMC->SetFocus();
+    PressKey(VK_END);
+    TypeText(" ");
+    EXPECT_EQ(view->edtSSFLBM->GetText(), kCode19) << "the trimmed name is still the one coded";
+    EXPECT_EQ(view->cbbTaxRate->GetText(), "3%");
+
+    TypeText("包");
+    EXPECT_EQ(view->edtSSFLBM->GetText(), "");
+    EXPECT_EQ(view->edtSSFLMC->GetText(), "");
+    EXPECT_FALSE(view->chkXSYHZC->GetChecked());
+    EXPECT_EQ(view->cbbYHLX->GetItemIndex(), -1);
+    EXPECT_EQ(view->cbbTaxRate->GetItemIndex(), 0);
+    EXPECT_EQ(view->cbbMSLX->GetItemIndex(), 0);
+}
+
+TEST_F(EditBaiWangGoods, DropsTheClassificationOnlyOfANewGoods) {
+    const struct {
+        const char* AppType;
+        TOperateMode Mode;
+        bool Dropped;
+    } cases[] = {{"05", omAdd, true}, {"05", omModify, false}, {"01", omAdd, false}};
+    for (const auto& [appType, mode, dropped] : cases) {
+        SCOPED_TRACE(testing::Message() << appType << " " << mode);
+        view = Make<TFrm_EditGoodsInfo>();
+        host.Inject(*view);
+        view->AppType = appType;
+        if (mode == omModify) Modify();
+        Open();
+        view->edtSPMC->SetText("绿茶");
+        {
+            const WhenModal picked = Picking({"1090112020000000000", "红茶饮料", "", 0.13, "N", "", "", ""});
+            Click(*view->btnHelp);
+        }
+        ASSERT_EQ(view->edtSSFLBM->GetText(), "1090112020000000000");
+        view->edtSPMC->SetText("红茶");
+        EXPECT_EQ(view->edtSSFLBM->GetText(), dropped ? "" : "1090112020000000000");
+    }
+}
+
+TEST_F(EditBaiWangGoods, TakesTheFlagFromTheRateWithoutAnExemptionType) {
+    exemptions.Clear();
+    OpenNew();
+    EXPECT_EQ(view->cbbMSLX->GetItemIndex(), -1);
+    ChooseRate("不征税");
+    EXPECT_THAT(SavedGoods(), testing::HasSubstr("YHSLVBZ=2}"));
+}
+
+TEST_F(EditBaiWangGoods, CannotPickWhileTheSoftwareUsesItsOwnCodes) {
+    OpenNew();
+    host.Answer("GetBWSSFLBMUseMode", "1");
+    {
+        const WhenModal refused = Picking({kCode19, "茶饮料", "", 0.13, "N", "", "", ""});
+        Click(*view->btnHelp);
+    }
+    EXPECT_CALLS("GetTaxClassDataSetByGoodsName(绿茶)", "GetBWSSFLBMUseMode()",
+                 "ShowWarning(请打开百旺开票软件，在参数设置中，选择使用统一税收分类编码模式。)");
+    EXPECT_EQ(view->edtSSFLBM->GetText(), "");
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,304 @@
+#include "views/goods/f_Kelvora_QN_UIJCXX_EditGoodsInfo.h"
+
+#include "framework/services/ServiceHelpers.h"
+#include "framework/services/f_Kelvora_MsgMgr_Common.h"
+#include "platform/rtl/ClassInfo.h"
+#include "platform/rtl/Format.h"
+#include "views/common/Behaviours.h"
+#include "views/common/Combos.h"
+
+namespace kv {
+namespace {
+
+const std::vector<TComboItem> kTaxRates{
+    {"16%", "0.16"}, {"13%", "0.13"}, {"11%", "0.11"}, {"10%", "0.10"}, {"9%", "0.09"},
+    {"6%", "0.06"},  {"5%", "0.05"},  {"4%", "0.04"},  {"3%", "0.03"},  {"1.5%", "0.015"},
+    {"零税率", "0"}, {"免税", "0"},   {"不征税", "0"},
+};
+constexpr char kZeroRate[] = "零税率";
+constexpr char kExempt[] = "免税";
+constexpr char kUntaxed[] = "不征税";
+/// From 5% on, goods of 百旺开票软件 take this exemption type by default.
+constexpr int kLastFullRate = 5;
+constexpr int kDefaultExemption = 3;
+
+/// What a zero rate means in `YHSLVBZ`.
+constexpr char kExemptFlag[] = "1";
+constexpr char kUntaxedFlag[] = "2";
+constexpr char kNoExemptionFlag[] = "0";
+
+/// The preference after which every goods of the classification is taxed at 1.5%.
+constexpr char kReducedLevy[] = "按5%简易征收减按1.5%计征";
+constexpr char kReducedRate[] = "1.5%";
+
+// The lengths of a classification code, and of the code that 百旺开票软件 makes of its own under one.
+constexpr std::size_t kTaxClassCodeLength = 19;
+constexpr std::size_t kExternalCodeLength = 21;
+
+String RateText(double rate, const String& zeroRateFlag) {
+    if (rate != 0) return FloatToStr(rate * 100) + "%";
+    if (SameText(zeroRateFlag, kExemptFlag)) return kExempt;
+    if (SameText(zeroRateFlag, kUntaxedFlag)) return kUntaxed;
+    return kZeroRate;
+}
+
+/// Outside 百旺开票软件 the choice of rate is all that says what a zero rate means.
+String ZeroRateFlag(const String& rateText) {
+    if (rateText == kExempt) return kExemptFlag;
+    if (rateText == kUntaxed) return kUntaxedFlag;
+    return {};
+}
+
+int IndexOf(const TStrings& list, const String& text) {
+    for (int i = 0; i < list.Count(); ++i)
+        if (list[i] == text) return i;
+    return -1;
+}
+
+}  // namespace
+
+const TClassInfo TFrm_EditGoodsInfo::Info =
+    Describe<TFrm_EditGoodsInfo, TQNUIViewForm>("TFrm_EditGoodsInfo", "f_Kelvora_QN_UIJCXX_EditGoodsInfo")
+        .Property("GoodsManager", &TFrm_EditGoodsInfo::GoodsManager);
+
+void TFrm_EditGoodsInfo::FormCreate() {
+    ShadowForm = true;
+    FCodedName.clear();
+    FillTaxRates();
+    Goods = MakeRef<TQN_JCXX_SPXX>();
+    AfterShow = Handler(this, &TFrm_EditGoodsInfo::DoAfterShow);
+
+    btnSave->OnClick = Handler(this, &TFrm_EditGoodsInfo::btnSaveClick);
+    btnClose->OnClick = Handler(this, &TFrm_EditGoodsInfo::btnCloseClick);
+    UseTitleBand(*this, *this, btnClose->OnClick);
+    btnHelp->OnClick = Handler(this, &TFrm_EditGoodsInfo::btnHelpClick);
+    cbbTaxRate->OnChange = Handler(this, &TFrm_EditGoodsInfo::cbbTaxRateChange);
+    chkXSYHZC->OnClick = Handler(this, &TFrm_EditGoodsInfo::chkXSYHZCClick);
+    edtSPMC->OnChange = Handler(this, &TFrm_EditGoodsInfo::edtSPMCChange);
+}
+
+bool TFrm_EditGoodsInfo::IsBaiWang() const {
+    return SameText(AppType, kAppTypeBaiWang);
+}
+
+void TFrm_EditGoodsInfo::FillTaxRates() {
+    FillCombo(*cbbTaxRate, kTaxRates, 0);
+}
+
+void TFrm_EditGoodsInfo::FillPreferenceTypes() {
+    cbbYHLX->Items().Clear();
+    cbbYHLX->RelateItems().Clear();
+    if (PreferenceNames)
+        for (int i = 0; i < PreferenceNames->Count(); ++i) cbbYHLX->Items().Add(Trim((*PreferenceNames)[i]));
+    cbbYHLX->SetItemIndex(-1);
+}
+
+void TFrm_EditGoodsInfo::SetPreferenceTypesText(const String& text) {
+    if (text.empty()) return cbbYHLX->SetItemIndex(-1);
+    TStringList parts;
+    parts.SetCommaText(StringReplace(text, "、", ",", {rfReplaceAll}));
+    cbbYHLX->SetEnabled(true);
+    cbbYHLX->Items().Clear();
+    cbbYHLX->RelateItems().Clear();
+    for (int i = 0; i < parts.Count(); ++i) cbbYHLX->Items().Add(Trim(parts[i]));
+    cbbYHLX->SetItemIndex(parts.Count() > 0 ? 0 : -1);
+}
+
+void TFrm_EditGoodsInfo::FillExemptionTypes() {
+    cbbMSLX->Items().Clear();
+    cbbMSLX->RelateItems().Clear();
+    if (ExemptionKinds)
+        for (int i = 0; i < ExemptionKinds->Count(); ++i) {
+            cbbMSLX->Items().Add(ExemptionKinds->NameAt(i));
+            cbbMSLX->RelateItems().Add(ExemptionKinds->ValueAt(i));
+        }
+    cbbMSLX->SetItemIndex(0);
+}
+
+void TFrm_EditGoodsInfo::EnableTaxFields(bool on) {
+    for (TControl* field :
+         std::initializer_list<TControl*>{chkXSYHZC, edtSSFLMC, cbbYHLX, cbbMSLX, cbbTaxRate})
+        field->SetEnabled(on);
+}
+
+void TFrm_EditGoodsInfo::SelectRate(const String& text) {
+    cbbTaxRate->SetItemIndex(IndexOf(cbbTaxRate->Items(), text));
+}
+
+void TFrm_EditGoodsInfo::DoAfterShow() {
+    FillPreferenceTypes();
+    if (EditMode == omModify) {
+        ShowGoods();
+    } else {
+        try {
+            edtSPBM->SetText(GoodsManager->GenerateGoodsCode());
+        } catch (const KVMsgException& error) {
+            MsgDialogBox->ShowException(error);
+        }
+    }
+    if (IsBaiWang()) ShowExternalSoftwareFields();
+}
+
+void TFrm_EditGoodsInfo::ShowGoods() {
+    IQN_JCXX_SPXX& goods = *Goods;
+    edtSPBM->SetEnabled(false);
+    edtSPBM->SetText(goods.GetSPBM());
+    edtSPMC->SetText(goods.GetSPMC());
+    edtGGXH->SetText(goods.GetGGXH());
+    edtJLDW->SetText(goods.GetJLDW());
+    edtDJ->SetText(FloatToStr(goods.GetDJ()));
+    mmoBZ->SetText(goods.GetBZ());
+    edtSSFLBM->SetText(goods.GetSSFLBM());
+    edtSSFLMC->SetText(goods.GetSSFLMC());
+    chkHSJBZ->SetChecked(goods.GetHSJBZ() == 1);
+
+    const String rate = RateText(goods.GetSLV(), goods.GetYHSLVBZ());
+    if (rate == kReducedRate) cbbTaxRate->SetEnabled(false);
+    SelectRate(rate);
+    chkXSYHZC->SetChecked(goods.GetXSYHZC() == "Y");
+    if (!goods.GetSSFLBM().empty()) {
+        try {
+            SetPreferenceTypesText(GoodsManager->GetDiscountKindsBySSFLBM(goods.GetSSFLBM()));
+        } catch (const KVMsgException& error) {
+            MsgDialogBox->ShowException(error);
+        }
+    }
+    cbbYHLX->SetItemIndex(IndexOf(cbbYHLX->Items(), goods.GetYHZCDM()));
+    FLoadedSSFLBM = goods.GetSSFLBM();
+}
+
+void TFrm_EditGoodsInfo::ShowExternalSoftwareFields() {
+    lblMSLX->SetVisible(true);
+    cbbMSLX->SetVisible(true);
+    FillExemptionTypes();
+    if (EditMode != omModify) return;
+    edtSPMC->SetReadOnly(true);
+    if (Goods->GetBWSPFLBM().size() == kExternalCodeLength) EnableTaxFields(false);
+    if (SameText(Goods->GetYHSLVBZ(), kNoExemptionFlag)) Goods->SetYHSLVBZ({});
+    cbbMSLX->SetItemIndex(IndexOf(cbbMSLX->RelateItems(), Goods->GetYHSLVBZ()));
+}
+
+void TFrm_EditGoodsInfo::btnHelpClick() {
+    Owned<TFrm_SelectGoodsTaxClass> picker = Make<TFrm_SelectGoodsTaxClass>();
+    picker->MsgDialogBox = MsgDialogBox;
+    picker->GoodsManager = GoodsManager;
+    picker->TitleText = "选择商品和服务税收分类编码";
+    picker->GoodsName = TrimmedText(edtSPMC);
+    picker->AppType = AppType;
+    if (picker->ShowModal() == mrOk) TakeTaxClass(*picker);
+}
+
+void TFrm_EditGoodsInfo::TakeTaxClass(const TFrm_SelectGoodsTaxClass& picker) {
+    edtSSFLBM->SetText(picker.SelectedSPBM);
+    edtSSFLMC->SetText(picker.SelectedSPMC);
+    SetPreferenceTypesText(picker.SelectedYHSM);
+    if (!cbbTaxRate->GetEnabled()) cbbTaxRate->SetEnabled(true);
+    chkXSYHZC->SetChecked(picker.SelectedXSYHBZ == "Y");
+    cbbMSLX->SetItemIndex(IndexOf(cbbMSLX->RelateItems(), picker.SelectedYHSLVBZ));
+    if (SameText(picker.SelectedYHSM, kReducedLevy)) cbbTaxRate->SetEnabled(false);
+    SelectRate(picker.SelectedRate == "0%" ? String{kZeroRate} : picker.SelectedRate);
+    if (!IsBaiWang()) return;
+    FCodedName = TrimmedText(edtSPMC);
+    if (edtSSFLBM->GetText().size() == kExternalCodeLength) EnableTaxFields(false);
+}
+
+void TFrm_EditGoodsInfo::edtSPMCChange() {
+    if (EditMode != omAdd || !IsBaiWang()) return;
+    if (TrimmedText(edtSSFLBM).empty() || TrimmedText(edtSPMC) == FCodedName) return;
+    // The code was made for the name as it was.
+    edtSSFLBM->SetText({});
+    edtSSFLMC->SetText({});
+    chkXSYHZC->SetChecked(false);
+    cbbYHLX->SetItemIndex(-1);
+    cbbTaxRate->SetItemIndex(0);
+    cbbMSLX->SetItemIndex(0);
+}
+
+void TFrm_EditGoodsInfo::cbbTaxRateChange() {
+    cbbMSLX->SetItemIndex(cbbTaxRate->GetItemIndex() > kLastFullRate ? kDefaultExemption : 0);
+}
+
+void TFrm_EditGoodsInfo::btnSaveClick() {
+    try {
+        String suffix;
+        if (!CheckInput(suffix)) return;
+        FillGoods();
+        SaveGoods(suffix);
+    } catch (const KVMsgException& error) {
+        MsgDialogBox->ShowException(error);
+    }
+}
+
+bool TFrm_EditGoodsInfo::CheckInput(String& suffix) {
+    const auto refuse = [this](const String& message, TWinControl* field) {
+        MsgDialogBox->ShowInfo(message);
+        field->SetFocus();
+        return false;
+    };
+    if (TrimmedText(edtSPBM).empty()) return refuse("商品编码不能为空，请输入。", edtSPBM);
+    if (TrimmedText(edtSPMC).empty()) return refuse("商品名称不能为空，请输入。", edtSPMC);
+    if (cbbTaxRate->GetItemIndex() < 0) return refuse("商品税率不能为空，请输入。", cbbTaxRate);
+    const String price = TrimmedText(edtDJ);
+    if (!price.empty() && !TryStrToFloat(price)) return refuse("单价必须是数字，请重新输入。", edtDJ);
+    if (EditMode == omAdd && GoodsManager->CheckIsExistsGoods(TrimmedText(edtSPBM))) {
+        MsgDialogBox->ShowWarning("商品编码已存在，请重新输入。");
+        edtSPBM->SetFocus();
+        return false;
+    }
+
+    const String code = TrimmedText(edtSSFLBM);
+    if (code.empty()) return true;
+    bool unsynchronised = false;
+    const bool valid = GoodsManager->CheckTaxClassIsEnable(code, unsynchronised);
+    if (unsynchronised) {
+        suffix =
+            "，税收分类编码未同步，请进入“基础设置—税收分类编码”，点击【更新】按钮，手工同步税收分类编码。";
+        return true;
+    }
+    return valid || MsgDialogBox->ShowQuestion("对应税收分类已过期，是否保存？") == kAnswerYes;
+}
+
+void TFrm_EditGoodsInfo::FillGoods() {
+    IQN_JCXX_SPXX& goods = *Goods;
+    goods.SetNsrsbh(CurrentNsrsbh());
+    goods.SetSPBM(TrimmedText(edtSPBM));
+    goods.SetSPMC(TrimmedText(edtSPMC));
+    goods.SetSpareText({});
+    goods.SetGGXH(TrimmedText(edtGGXH));
+    goods.SetJLDW(TrimmedText(edtJLDW));
+    goods.SetDJ(TryStrToFloat(TrimmedText(edtDJ)).value_or(0));
+    goods.SetSLV(TryStrToFloat(cbbTaxRate->SelectedRelateItem()).value_or(0));
+    goods.SetHSJBZ(chkHSJBZ->GetChecked() ? 1 : 0);
+    goods.SetBZ(TrimmedText(mmoBZ));
+    goods.SetSSFLBM(TrimmedText(edtSSFLBM));
+    goods.SetSSFLMC(TrimmedText(edtSSFLMC));
+    goods.SetXSYHZC(chkXSYHZC->GetChecked() ? "Y" : "N");
+    goods.SetYHZCDM(cbbYHLX->GetItemIndex() < 0 ? String{} : cbbYHLX->GetText());
+    goods.SetYHSLVBZ(ZeroRateFlag(cbbTaxRate->GetText()));
+}
+
+void TFrm_EditGoodsInfo::SaveGoods(const String& suffix) {
+    ProgressScope progress{ProgressBar, "正在保存商品信息..."};
+    if (IsBaiWang()) {
+        // Without an exemption type to take, the rate says what a zero rate means.
+        if (cbbMSLX->GetItemIndex() >= 0) Goods->SetYHSLVBZ(cbbMSLX->SelectedRelateItem());
+        if (edtSSFLBM->GetText().size() == kTaxClassCodeLength) RequestExternalCode();
+    }
+    GoodsManager->SaveSPXXToDB(Goods, EditMode);
+    MsgDialogBox->ShowInfo("保存成功" + suffix);
+    progress.Close();
+    ModalResult = mrOk;
+}
+
+void TFrm_EditGoodsInfo::RequestExternalCode() {
+    IQN_JCXX_SPXX& goods = *Goods;
+    if (!goods.GetBWSPFLBM().empty() && goods.GetSSFLBM() == FLoadedSSFLBM) return;
+    String code;
+    const bool made = GoodsManager->AddBWCustomSSFLBM(
+        goods.GetSSFLBM(), goods.GetSPMC(), {}, {}, goods.GetGGXH(), goods.GetJLDW(),
+        FloatToStr(goods.GetDJ()), chkXSYHZC->GetChecked() ? "1" : "0", cbbYHLX->GetText(),
+        FloatToStr(goods.GetSLV()), goods.GetYHSLVBZ(), IntToStr(goods.GetHSJBZ()), code);
+    if (made) goods.SetBWSPFLBM(code);
+}
+
+}  // namespace kv
