@@ -93,6 +93,7 @@ protected:
     /// Is recorded, and never fails.
     template <class Result = void, class... Args>
     Result Notice(const String& operation, const Args&... args) {
+        host.used_.insert(this);
         Record(operation, args...);
         return Reply<Result>(operation);
     }
@@ -100,6 +101,7 @@ protected:
     /// Is recorded, and may fail.
     template <class Result = void, class... Args>
     Result Call(const String& operation, const Args&... args) {
+        host.used_.insert(this);
         Record(operation, args...);
         host.MaybeFail(operation);
         return Reply<Result>(operation);
@@ -107,6 +109,7 @@ protected:
 
     /// Is not recorded, but may fail.
     ScriptedHost& Read(const String& operation) {
+        host.used_.insert(this);
         host.MaybeFail(operation);
         return host;
     }
@@ -134,7 +137,7 @@ using Text = const String&;
 using DataSet = Ref<IDataSet>;
 
 template <class... Interfaces>
-class Scripted : public KVImplements<TKVInterfacedObject, Interfaces...>, protected ScriptedService {
+class Scripted : public KVImplements<TKVInterfacedObject, Interfaces...>, public ScriptedService {
 public:
     explicit Scripted(ScriptedHost& host) : ScriptedService{host} {}
 };
@@ -442,6 +445,12 @@ void ScriptedHost::Inject(TObject& view) {
     for (const auto& [property, service] : services_)
         if (view.ClassType().FindProperty(property)) SetPropValue(view, property, service);
     if (auto* form = dynamic_cast<TQNUIViewForm*>(&view)) form->GetLog()->SetLogger(MakeRef<TLogger>(*this));
+}
+
+bool ScriptedHost::Used(const String& property) const {
+    const auto service = services_.find(property);
+    return service != services_.end() &&
+           used_.contains(dynamic_cast<const ScriptedService*>(service->second.Get()));
 }
 
 void ScriptedHost::MaybeFail(const String& operation) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 #include "framework/services/f_Kelvora_QN_Common_Context.h"
 #include "platform/rtl/ClassInfo.h"
@@ -13,6 +14,8 @@ struct TScriptedAccount {
 };
 
 enum TFailureKind { fkBusiness, fkPlain };
+
+class ScriptedService;
 
 /// The messages of the two kinds of failure.
 inline constexpr char kBusinessFailure[] = "业务错误";
@@ -68,6 +71,9 @@ public:
     /// included. Questions and changes keep their answers.
     void AnswerNil();
 
+    /// Whether the service for the published property of this name has been called at all.
+    bool Used(const String& property) const;
+
     /// The calls since the last time.
     TStringDynArray TakeCalls() { return std::exchange(calls_, {}); }
     bool ProgressIsOpen() const { return progressOpen_; }
@@ -101,6 +107,7 @@ private:
     };
 
     std::map<String, Ref<IInterface>> services_;
+    std::set<const ScriptedService*> used_;
     std::map<String, TVariant> answers_;
     std::map<String, std::function<void()>> actions_;
     std::map<String, TFailureKind> failures_;

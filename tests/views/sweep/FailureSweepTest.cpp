@@ -20,7 +20,7 @@ constexpr int kMostCalls = 60;
 const std::vector<TSweptAction>& AllActions() {
     static const std::vector<TSweptAction> actions = [] {
         std::vector<TSweptAction> all;
-        for (auto&& rows : {CustomerActions(), SettingsActions(), CodingActions()})
+        for (auto&& rows : {CustomerActions(), GoodsActions(), SettingsActions(), CodingActions()})
             all.insert(all.end(), rows.begin(), rows.end());
         return all;
     }();
@@ -121,16 +121,20 @@ protected:
         Begin(stage, action);
         stage.host.AnswerNil();
         action.Act(stage);
-        ExpectClearEnd(stage, action, true);
+        ExpectClearEnd(stage, action, !action.StopsQuietly);
     }
 
-    /// The action on a view that lacks each of its services in turn.
+    /// The action on a view that lacks each of the services that it uses, in turn.
     void OmitEachService(const TSweptAction& action) {
         TStringDynArray services;
         {
             TStage probe;
-            action.Open(probe);
-            services = InjectedServices(probe);
+            Begin(probe, action);
+            action.Act(probe);
+            std::ranges::copy_if(InjectedServices(probe), std::back_inserter(services),
+                                 [&probe](const String& name) { return probe.host.Used(name); });
+            probe.host.TakeCalls();
+            TakeErrors();
         }
         ASSERT_FALSE(services.empty());
         for (const String& omitted : services) {

@@ -68,10 +68,14 @@ struct TSweptAction {
     const char* Reported = nullptr;
     /// The beginning of the call whose work that message reports, where it is not `Done`.
     const char* Work = nullptr;
+    /// Whether the action may stop without a word when the host answers nil, as it is specified to.
+    bool StopsQuietly = false;
 };
 
 /// The actions of the customer list and its dialog.
 std::vector<TSweptAction> CustomerActions();
+/// The actions of the goods list and of its dialogs.
+std::vector<TSweptAction> GoodsActions();
 /// The actions of the basic-settings view and its pages, the tax classification page among them.
 std::vector<TSweptAction> SettingsActions();
 /// The actions of intelligent coding and of the manual coding dialog.
