@@ -20,7 +20,8 @@ constexpr int kMostCalls = 60;
 const std::vector<TSweptAction>& AllActions() {
     static const std::vector<TSweptAction> actions = [] {
         std::vector<TSweptAction> all;
-        for (auto&& rows : {CustomerActions(), GoodsActions(), SettingsActions(), CodingActions()})
+        for (auto&& rows :
+             {CustomerActions(), GoodsActions(), SettingsActions(), CodingActions(), WebActions()})
             all.insert(all.end(), rows.begin(), rows.end());
         return all;
     }();

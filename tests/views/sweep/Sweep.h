@@ -78,6 +78,8 @@ std::vector<TSweptAction> CustomerActions();
 std::vector<TSweptAction> GoodsActions();
 /// The actions of the basic-settings view and its pages, the tax classification page among them.
 std::vector<TSweptAction> SettingsActions();
+/// The actions of the web invoicing page.
+std::vector<TSweptAction> WebActions();
 /// The actions of intelligent coding and of the manual coding dialog.
 std::vector<TSweptAction> CodingActions();
 
