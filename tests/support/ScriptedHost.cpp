@@ -449,8 +449,10 @@ void ScriptedHost::Inject(TObject& view) {
 
 bool ScriptedHost::Used(const String& property) const {
     const auto service = services_.find(property);
-    return service != services_.end() &&
-           used_.contains(dynamic_cast<const ScriptedService*>(service->second.Get()));
+    if (service == services_.end()) return false;
+    // A plain value, such as the query condition, does not notice its use.
+    const auto* scripted = dynamic_cast<const ScriptedService*>(service->second.Get());
+    return !scripted || used_.contains(scripted);
 }
 
 void ScriptedHost::MaybeFail(const String& operation) {

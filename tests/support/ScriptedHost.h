@@ -71,7 +71,8 @@ public:
     /// included. Questions and changes keep their answers.
     void AnswerNil();
 
-    /// Whether the service for the published property of this name has been called at all.
+    /// Whether the service for the published property of this name may have been used: whether it has
+    /// been called at all, or is a plain value.
     bool Used(const String& property) const;
 
     /// The calls since the last time.

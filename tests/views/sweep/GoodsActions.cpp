@@ -1,9 +1,11 @@
 #include "tests/support/MemoryDataSet.h"
+#include "tests/support/Paths.h"
 #include "tests/support/Trees.h"
 #include "tests/views/sweep/Sweep.h"
 #include "views/goods/f_Kelvora_QN_UIJCXX_EditGoodsInfo.h"
 #include "views/goods/f_Kelvora_QN_UIJCXX_GoodsInfoManage.h"
 #include "views/goods/f_Kelvora_QN_UIJCXX_SelectGoodsTaxClass.h"
+#include "views/goods/f_Kelvora_QN_UIJCXX_SetGoodsInfoQueryCase.h"
 
 namespace kv {
 namespace {
@@ -86,6 +88,26 @@ std::vector<TSweptAction> GoodsActions() {
              Retype(*stage.As<Goods>().edtSPXX, "杯");
          },
          [](TStage& stage) { Click(*stage.As<Goods>().btnSearch); }, "GetGoodsInfoByCodeOrName(杯)"},
+        {"商品 条件查询", OpenGoods,
+         [](TStage& stage) {
+             ClickWithDialog(
+                 stage,
+                 [](TForm& form) {
+                     auto& popup = dynamic_cast<TFrm_SetGoodsInfoQueryCase&>(form);
+                     Retype(*popup.edtGGXH, "500ml");
+                     Click(*popup.btnSearch);
+                 },
+                 &Goods::btnQuery);
+         },
+         "GetGoodsInfoByConditions({GGXH=500ml"},
+        {"商品 导出",
+         [](TStage& stage) {
+             OpenGoods(stage);
+             stage.chosenFile = ScratchFile("sweep-goods.xls");
+         },
+         // The button lies on a panel that the list keeps hidden; its window would hand on what it throws.
+         [](TStage& stage) { Application().Guard([&] { stage.As<Goods>().btnExport->Click(); }); },
+         "ShowInfo(商品信息导出成功", "ShowInfo(商品信息导出成功"},
         {"商品 显示", OpenGoods, [](TStage& stage) { stage.ShowAgain(); }, kAllGoods},
         {"商品 换公司",
          [](TStage& stage) {
