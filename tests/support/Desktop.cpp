@@ -154,6 +154,13 @@ void TypeText(StringView text) {
     TypeText(ToWide(text));
 }
 
+void TabAndType(int stops, std::wstring_view text) {
+    for (int stop = 0; stop < stops; ++stop) {
+        PressKey(VK_TAB);
+        TypeText(text);
+    }
+}
+
 void SetClipboardText(std::wstring_view text) {
     if (!WaitUntil([] { return OpenClipboard(nullptr); })) return;
     const Finally close{CloseClipboard};

@@ -46,6 +46,8 @@ void PressKey(WORD key, TShiftState shift = {});
 void TypeText(std::wstring_view text);
 void TypeText(StringView text);
 void SetClipboardText(std::wstring_view text);
+/// Walks on through the tab order so many times, typing the text wherever it stops.
+void TabAndType(int stops, std::wstring_view text);
 
 /// What the screen shows at a point of the control, after pending paints.
 TColor PixelAt(TControl& control, TPoint at);

@@ -30,11 +30,8 @@ T& Find(const TWinControl& form, StringView name) {
 }
 
 /// Walks the tab order of the focused form, typing Chinese text wherever it stops.
-void WalkAndType(int stops = 6) {
-    for (int stop = 0; stop < stops; ++stop) {
-        PressKey(VK_TAB);
-        TypeText(L"茶");
-    }
+void WalkAndType() {
+    TabAndType(6, L"茶");
 }
 
 /// Makes a view on a scripted host, lets `prepare` set it up, shows it, hands it to `use`, and frees both.

@@ -2,6 +2,8 @@
 
 #include "host/app/Host.h"
 #include "host/business/SampleData.h"
+#include "host/services/MessageForm.h"
+#include "tests/support/Census.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Paths.h"
 
@@ -34,6 +36,48 @@ TEST_F(Host, UnloadsTheModuleAndCanLoadItAgain) {
         }
         EXPECT_EQ(GetModuleHandleW(L"QNVJCXX.dll"), nullptr);
         EXPECT_FALSE(OpenSharedMapping(false));
+    }
+}
+
+TControl& Find(const TWinControl& form, StringView name) {
+    TControl* control = form.FindChildControl(name);
+    if (!control) throw Exception{"No control " + String{name}};
+    return *control;
+}
+
+/// Opens each view through its tab and works in it a little, as a user would in a short day.
+void UseEveryView(THost& host) {
+    ShowAndWait(host.MainForm());
+    for (const char* view : {kGoodsView, kCustomersView, kSettingsView}) {
+        Click(Find(host.MainForm(), String{"tab"} + view));
+        Pump();
+        TabAndType(4, L"茶");
+    }
+    const TForm& settings = host.OpenView(kSettingsView);
+    for (const char* tab : {"lbSsFlbm", "lbQdSet", "lbQyxx", "lbCYXX", "lbSoftSet"}) {
+        Click(Find(settings, tab));
+        Pump();
+    }
+    const TForm& goods = host.OpenView(kGoodsView);
+    Pump();
+    const WhenModal edit{[](TForm& dialog) {
+        Click(Find(dialog, "edtSPMC"));
+        TabAndType(4, L"茶");
+        PressKey(VK_ESCAPE);
+    }};
+    Click(Find(goods, "btnNewlyAdd"));
+}
+
+TEST_F(Host, LeavesNothingBehindWhenUnloadedWithItsViewsUsed) {
+    const TCensus before = TakeCensus();
+    for (int round = 1; round <= 3; ++round) {
+        {
+            THost host{options};
+            host.Messages().OnWaiting = [](TMessageForm& box) { box.ModalResult = kAnswerNo; };
+            UseEveryView(host);
+        }
+        EXPECT_EQ(GetModuleHandleW(L"QNVJCXX.dll"), nullptr) << "after round " << round;
+        EXPECT_EQ(TakeCensus(), before) << "after round " << round;
     }
 }
 
