@@ -1,5 +1,7 @@
 #include "tests/support/Census.h"
 
+#include <malloc.h>
+
 #include "tests/support/Desktop.h"
 
 namespace kv {
@@ -27,6 +29,22 @@ TCensus TakeCensus() {
     int windows = 0;
     EnumThreadWindows(GetCurrentThreadId(), CountTopWindow, reinterpret_cast<LPARAM>(&windows));
     return {TObject::LiveCount(), LiveHandleCount(), windows};
+}
+
+void PrintTo(const THeapUse& use, std::ostream* out) {
+    *out << use.Bytes << " bytes in " << use.Blocks << " blocks";
+}
+
+THeapUse TakeHeapUse() {
+    Pump();
+    THeapUse use{};
+    _HEAPINFO entry{};
+    while (_heapwalk(&entry) == _HEAPOK) {
+        if (entry._useflag != _USEDENTRY) continue;
+        ++use.Blocks;
+        use.Bytes += static_cast<long long>(entry._size);
+    }
+    return use;
 }
 
 }  // namespace kv

@@ -17,7 +17,7 @@
 
 // Every view and dialog is opened, used and freed again and again, as a user who works all day would. Each
 // time, the live objects, our handles and the thread's windows must come back to where they were before the
-// first.
+// first, and the heap to where the first left it.
 
 namespace kv {
 namespace {
@@ -221,9 +221,14 @@ protected:
 
 TEST_P(Life, LeavesNothingBehindTimeAfterTime) {
     const TCensus before = TakeCensus();
+    std::optional<THeapUse> heap;
     for (int round = 1; round <= kRounds; ++round) {
         GetParam().OpenUseAndFree();
         EXPECT_EQ(TakeCensus(), before) << "after round " << round;
+        if (!heap)
+            heap = TakeHeapUse();
+        else
+            EXPECT_EQ(TakeHeapUse(), heap) << "after round " << round;
     }
 }
 

@@ -70,6 +70,7 @@ void UseEveryView(THost& host) {
 
 TEST_F(Host, LeavesNothingBehindWhenUnloadedWithItsViewsUsed) {
     const TCensus before = TakeCensus();
+    std::optional<THeapUse> heap;
     for (int round = 1; round <= 3; ++round) {
         {
             THost host{options};
@@ -78,6 +79,10 @@ TEST_F(Host, LeavesNothingBehindWhenUnloadedWithItsViewsUsed) {
         }
         EXPECT_EQ(GetModuleHandleW(L"QNVJCXX.dll"), nullptr) << "after round " << round;
         EXPECT_EQ(TakeCensus(), before) << "after round " << round;
+        if (!heap)
+            heap = TakeHeapUse();
+        else
+            EXPECT_EQ(TakeHeapUse(), heap) << "after round " << round;
     }
 }
 
