@@ -111,6 +111,9 @@ void UseIntelligentCode(const std::function<void(TFrm_GoodsIntelligentCode&)>& u
     });
 }
 
+/// Where the exports go.
+const String kWorkbook = ScratchFile("life.xls");
+
 struct TLife {
     const char* Name;
     std::function<void()> OpenUseAndFree;
@@ -129,6 +132,15 @@ const TLife kLives[] = {
              Retype(*view.edtSPXX, "茶");
              PressKey(VK_RETURN);
          });
+     }},
+    {"GoodsExport",
+     [] {
+         UseGoods([](TFrm_GoodsInfoManage& view) {
+             Click(*view.chkSelectAll);
+             view.btnExport->Click();
+         });
+         // A handle left open on the workbook would keep it from being deleted.
+         EXPECT_TRUE(DeleteFileW(ToWide(kWorkbook).c_str()));
      }},
     {"GoodsDialog",
      [] {
@@ -217,6 +229,8 @@ protected:
         ListPrinters, [] {
             return TPrinterList{{"针式打印机", "激光打印机"}, 1};
         }};
+    const ScopedValue<decltype(ChooseFile)> chooseFile_{
+        ChooseFile, [](const TOpenDialog&) -> std::optional<String> { return kWorkbook; }};
 };
 
 TEST_P(Life, LeavesNothingBehindTimeAfterTime) {
