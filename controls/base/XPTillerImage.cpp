@@ -107,11 +107,8 @@ void TXPTillerImageItems::Assign(const TXPTillerImageItems& source) {
     if (&source == this) return;
     const auto update = UpdateScope(*this);
     Clear();
-    for (const TXPTillerImageItem& item : source.Items()) {
-        TXPTillerImageItem& copy = Add();
-        copy.Name = item.Name;
-        copy.Assign(item);
-    }
+    // Each copy keeps the name that its new place gives it.
+    for (const TXPTillerImageItem& item : source.Items()) Add().Assign(item);
 }
 
 void TXPTillerImageItems::Update(TCollectionItem* item) {

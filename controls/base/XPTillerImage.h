@@ -86,7 +86,7 @@ public:
     explicit TXPTillerImageItems(TXPCustomImage& owner) : owner_{owner} {}
 
     TXPCustomImage& Owner() const { return owner_; }
-    /// Copies every item.
+    /// Copies every item as `TXPTillerImageItem::Assign` does.
     void Assign(const TXPTillerImageItems& source);
 
 protected:

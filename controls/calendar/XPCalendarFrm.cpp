@@ -141,14 +141,11 @@ void TXPCalendarForm::LoadLayout() {
     lblMonth->SetLayout(tlCenter);
     SetFont(lblMonth->Font(), 13, clWhite, {fsBold});
 
-    imgPrevYear = AddArrow("imgPrevYear", "CALENDAR_PREV_YEAR", alLeft);
-    imgPrevMonth = AddArrow("imgPrevMonth", "CALENDAR_PREV_MONTH", alLeft);
-    imgNextMonth = AddArrow("imgNextMonth", "CALENDAR_NEXT_MONTH", alRight);
-    imgNextYear = AddArrow("imgNextYear", "CALENDAR_NEXT_YEAR", alRight);
-    imgPrevYear->SetLeft(0);
-    imgPrevMonth->SetLeft(kArrowWidth);
-    imgNextMonth->SetLeft(kClientSize.cx - 2 * kArrowWidth);
-    imgNextYear->SetLeft(kClientSize.cx - kArrowWidth);
+    // Each side fills from its edge inwards, so the year arrows are the outer ones.
+    imgPrevYear = AddArrow("imgPrevYear", "CALENDAR_PREV_YEAR", alLeft, 0);
+    imgPrevMonth = AddArrow("imgPrevMonth", "CALENDAR_PREV_MONTH", alLeft, kArrowWidth);
+    imgNextYear = AddArrow("imgNextYear", "CALENDAR_NEXT_YEAR", alRight, kClientSize.cx - kArrowWidth);
+    imgNextMonth = AddArrow("imgNextMonth", "CALENDAR_NEXT_MONTH", alRight, kClientSize.cx - 2 * kArrowWidth);
     imgPrevYear->OnClick = Handler(this, &TXPCalendarForm::imgPrevYearClick);
     imgPrevMonth->OnClick = Handler(this, &TXPCalendarForm::imgPrevMonthClick);
     imgNextMonth->OnClick = Handler(this, &TXPCalendarForm::imgNextMonthClick);
@@ -206,11 +203,11 @@ void TXPCalendarForm::LoadLayout() {
     pnlDateArea->OnMouseLeave = Handler(this, &TXPCalendarForm::pnlDateAreaMouseLeave);
 }
 
-TXPTillerImage* TXPCalendarForm::AddArrow(const char* name, const char* picture, TAlign align) {
+TXPTillerImage* TXPCalendarForm::AddArrow(const char* name, const char* picture, TAlign align, int left) {
     TXPTillerImage& image = *Create<TXPTillerImage>();
     image.SetName(name);
     image.SetParent(pnlHeaderArea);
-    image.SetBounds(0, 0, kArrowWidth, kHeaderHeight);
+    image.SetBounds(left, 0, kArrowWidth, kHeaderHeight);
     image.SetAlign(align);
     image.Cursor = crHandPoint;
     for (const String& resource : {String{picture}, picture + String{"_HOVER"}}) {

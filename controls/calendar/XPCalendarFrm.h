@@ -177,7 +177,7 @@ private:
     void RefreshView(TObject* sender = nullptr);
     /// The cell under the pointer: column and row.
     std::optional<TPoint> CellUnderCursor() const;
-    TXPTillerImage* AddArrow(const char* name, const char* picture, TAlign align);
+    TXPTillerImage* AddArrow(const char* name, const char* picture, TAlign align, int left);
 
     Owned<TCalendarInfo> calendar_;
     Ref<IXPPopupControl> popup_;

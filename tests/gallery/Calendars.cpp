@@ -88,7 +88,7 @@ TEST_F(CalendarGallery, Images) {
     image("brighter by 80").SetBrightValue(80);
     image("darker by 80").SetBrightValue(-80);
     image("inverted").SetInvert(true);
-    image("75 % opaque").SetTransparentValue(64);
+    image("75 % opaque").SetTransparentValue(191);
     TXPTillerImage& all = image("all four");
     all.SetGray(true);
     all.SetBrightValue(40);

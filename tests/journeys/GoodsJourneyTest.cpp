@@ -59,6 +59,19 @@ protected:
         TypeText(text);
     }
 
+    static void Retype(const TWinControl& form, StringView name, StringView text) {
+        Click(Find(form, name));
+        PressKey(VK_HOME, {ssCtrl});
+        PressKey(VK_END, {ssCtrl, ssShift});
+        TypeText(text);
+    }
+
+    String ClassOf(const String& name) {
+        return host.Business().Store->Database.TextOf(
+            "SELECT class_code FROM goods WHERE company = ? AND name = ?", host.Business().Store->Nsrsbh(),
+            name);
+    }
+
     THost host{{ScratchDir() / L"journey" / testing::UnitTest::GetInstance()->current_test_info()->name(),
                 StageDir()}};
     TForm& goods = host.OpenView(kGoodsView);
@@ -120,6 +133,47 @@ TEST_F(GoodsJourney, AddModifyQueryCodeAndDelete) {
     Click(Find(goods, "btnDelete"));
     EXPECT_THAT(Stored(kName), ElementsAre());
     EXPECT_THAT(told, testing::Contains("确定要删除选中的商品信息吗？"));
+}
+
+TEST_F(GoodsJourney, CodeIntelligentlyWithOneCorrectionByHand) {
+    constexpr char kGift[] = "节日礼盒";
+    constexpr char kStationery[] = "1060401000000000000";
+    ASSERT_EQ(ClassOf(kGift), "");
+    ASSERT_EQ(ClassOf("机械键盘"), "");
+    {
+        const WhenModal coding{[&](TForm& form) {
+            auto& list = Find<TVirtualStringTree>(form, "vstGoodsCodeInfo");
+            const TStringDynArray names = ColumnTexts(list, 1);
+            const auto gift = std::ranges::find(names, kGift) - names.begin();
+            ASSERT_LT(gift, std::ssize(names));
+            {
+                const WhenModal byHand{[&](TForm& dialog) {
+                    Retype(dialog, "edtInput", "文具");
+                    Click(Find(dialog, "btnQuery"));
+                    auto& codes = Find<TVirtualStringTree>(dialog, "vstGoodsCodeInfo");
+                    const TStringDynArray found = ColumnTexts(codes, 1);
+                    const auto stationery = std::ranges::find(found, kStationery) - found.begin();
+                    ASSERT_LT(stationery, std::ssize(found));
+                    ClickCell(codes, static_cast<int>(stationery), 1);
+                    Click(Find(dialog, "btnConfirm"));
+                }};
+                ClickCell(list, static_cast<int>(gift), 5);
+            }
+            EXPECT_EQ(ColumnTexts(list, 3).at(gift), kStationery);
+            Click(Find(form, "btnSave"));
+        }};
+        Click(Find(goods, "btnAutoAssignCode"));
+    }
+    EXPECT_THAT(told, testing::Contains("商品智能赋码信息保存成功。"));
+    EXPECT_EQ(ClassOf(kGift), kStationery);
+    EXPECT_EQ(ClassOf("机械键盘"), "1090511000000000000");
+    // A suggestion to be confirmed starts unticked, so it stays uncoded.
+    EXPECT_EQ(ClassOf("商务笔记本"), "");
+    // The list shows the new codes at once.
+    const TStringDynArray names = ColumnTexts(List(), 2);
+    const auto gift = std::ranges::find(names, kGift) - names.begin();
+    ASSERT_LT(gift, std::ssize(names));
+    EXPECT_EQ(ColumnTexts(List(), 8).at(gift), kStationery);
 }
 
 }  // namespace

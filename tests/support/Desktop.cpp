@@ -189,6 +189,23 @@ void SaveScreenshot(TControl& control, const String& path, int margin) {
     SavePng(Capture(control.GetClientRect().Offset(origin.X, origin.Y).Inflated(margin, margin)), path);
 }
 
+std::vector<std::uint8_t> ScreenPixels(TControl& control) {
+    const TPoint origin = control.ClientOrigin();
+    TBitmap image = Capture(control.GetClientRect().Offset(origin.X, origin.Y));
+    image.SetPixelFormat(pf24bit);
+    const int rowBytes = image.BytesPerPixel() * image.Width();
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < image.Height(); ++y)
+        pixels.insert(pixels.end(), image.ScanLine(y), image.ScanLine(y) + rowBytes);
+    return pixels;
+}
+
+void SaveWindowScreenshot(TWinControl& window, const String& path) {
+    RECT frame{};
+    GetWindowRect(window.Handle(), &frame);
+    SavePng(Capture({frame.left, frame.top, frame.right, frame.bottom}), path);
+}
+
 WhenModal::WhenModal(std::function<void(TForm&)> script) : script_{std::move(script)} {
     waitingScripts.push_back(this);
     Application().OnIdle = RunNext;

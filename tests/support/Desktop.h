@@ -51,8 +51,12 @@ void TabAndType(int stops, std::wstring_view text);
 
 /// What the screen shows at a point of the control, after pending paints.
 TColor PixelAt(TControl& control, TPoint at);
+/// What the screen shows of the control's client area, as rows of 24-bit pixels.
+std::vector<std::uint8_t> ScreenPixels(TControl& control);
 /// Saves what the screen shows of the control, with `margin` pixels around it, as a PNG file.
 void SaveScreenshot(TControl& control, const String& path, int margin = 0);
+/// The same for the whole window, its frame and caption included.
+void SaveWindowScreenshot(TWinControl& window, const String& path);
 
 /// Runs `script` inside the next modal form, once that is shown and its after-show work is done. The form is
 /// cancelled if the script leaves it open. Fails the test if no modal form came up by the end of the scope.

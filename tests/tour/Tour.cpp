@@ -7,6 +7,8 @@
 #include "platform/tree/VirtualStringTree.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Paths.h"
+#include "tests/support/Trees.h"
+#include "views/business/f_Kelvora_QNB_JCXX_DealIntf.h"
 
 namespace kv::host {
 
@@ -38,6 +40,10 @@ constexpr TDialogStop kDialogStops[] = {
     {kCustomersView, "btnNewlyAdd", "customers-add"},
     {kCustomersView, "btnModify", "customers-modify", "vstCustomerInfo"},
 };
+
+/// The column of the intelligent coding list that offers the manual choice, and the state that does.
+constexpr int kMatchStateColumn = 5;
+constexpr char kManualState[] = "手动获取";
 
 /// The tabs of the basic-settings view, each with the name of its picture.
 constexpr std::pair<const char*, const char*> kSettingsTabs[] = {
@@ -118,9 +124,52 @@ TEST_F(Tour, SettingsPagesAtTwoSizes) {
     }
 }
 
+TEST_F(Tour, FullScreenPreview) {
+    if (!Has(kSettingsView)) return;
+    TForm& view = Open(kSettingsView);
+    Click(*view.FindChildControl("lbQdSet"));
+    Pump();
+    auto* button = view.FindChildControl("btnShowFullScreen");
+    if (!button) return;
+    const WhenModal picture{[](TForm& window) {
+        SaveWindowScreenshot(window, JoinPath(TourFolder, "settings-print-full-screen.png"));
+    }};
+    Click(*button);
+}
+
 TEST_F(Tour, Dialogs) {
     for (const TDialogStop& stop : kDialogStops)
         if (Has(stop.View)) PictureDialog(Open(stop.View), stop);
+}
+
+// With 百旺开票软件 the goods dialog shows the exemption type as well.
+TEST_F(Tour, GoodsDialogsForBaiWang) {
+    if (!Has(kGoodsView)) return;
+    const auto companies = Host().Business().Store->Companies();
+    const auto baiWang = std::ranges::find(companies, String{kAppTypeBaiWang}, &TCompany::AppType);
+    if (baiWang == companies.end()) return;
+    Host().SwitchCompany(baiWang->Nsrsbh);
+    TForm& view = Open(kGoodsView);
+    PictureDialog(view, {kGoodsView, "btnNewlyAdd", "goods-add-05"});
+    PictureDialog(view, {kGoodsView, "btnModify", "goods-modify-05", "vstGoodsInfo"});
+}
+
+// The manual coding dialog opens only from a suggestion inside intelligent coding.
+TEST_F(Tour, ManualCodingDialog) {
+    if (!Has(kGoodsView)) return;
+    TForm& view = Open(kGoodsView);
+    auto* button = view.FindChildControl("btnAutoAssignCode");
+    if (!button || !button->GetVisible()) return;
+    const WhenModal coding{[&](TForm& form) {
+        auto* list = dynamic_cast<TVirtualStringTree*>(form.FindChildControl("vstGoodsCodeInfo"));
+        ASSERT_NE(list, nullptr);
+        const TStringDynArray states = ColumnTexts(*list, kMatchStateColumn);
+        const auto manual = std::ranges::find(states, kManualState) - states.begin();
+        ASSERT_LT(manual, std::ssize(states)) << "The sample data have no goods to code by hand";
+        const WhenModal picture{[&](TForm& dialog) { Picture(dialog, "goods-manual-code", kShadowMargin); }};
+        ClickCell(*list, static_cast<int>(manual), kMatchStateColumn);
+    }};
+    Click(*button);
 }
 
 }  // namespace

@@ -107,6 +107,16 @@ TEST_F(MaskEdit, TakesEscapeOnlyToUndo) {
     EXPECT_EQ(escapes, 0);
     PressKey(VK_ESCAPE);
     EXPECT_EQ(escapes, 1);
+
+    // Coming back after a refused leave is no new entry: Escape still restores the text from before.
+    PressKey(VK_HOME);
+    PressKey(VK_DELETE);
+    PressKey(VK_TAB);
+    EXPECT_EQ(TakeErrors(), kIncomplete);
+    ASSERT_TRUE(edit.Focused());
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(edit.GetEditText(), "2020-01-06");
+    EXPECT_EQ(escapes, 1);
 }
 
 TEST_F(MaskEdit, KeepsItsValueUnderAnotherMask) {

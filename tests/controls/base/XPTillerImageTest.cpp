@@ -195,7 +195,7 @@ TEST_F(Image, NewItemsTakeTheControlsOptions) {
     auto& other = Add<TXPTillerImage>(Bounds(0, 0, 10, 10));
     other.SetImageList(image.ImageList());
     ASSERT_EQ(other.ImageList().Count(), 1);
-    EXPECT_EQ(other.ImageList()[0].Name, "热");
+    EXPECT_EQ(other.ImageList()[0].Name, "Image0");
     EXPECT_TRUE(other.ImageList()[0].GetCenter());
     EXPECT_EQ(other.ImageList()[0].Picture().Width(), 4);
     EXPECT_TRUE(other.ImageList()[0].Picture().Graphic()->GetTransparent());

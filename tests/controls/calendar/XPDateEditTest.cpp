@@ -158,6 +158,13 @@ TEST_F(DateEdit, PicksADayInItsCalendar) {
 TEST_F(DateEdit, StepsByMonthAndYearWithItsArrows) {
     Drop();
     TXPCalendarForm& calendar = Calendar();
+    // The year arrows are the outer ones on either side.
+    const TXPTillerImage* arrows[] = {calendar.imgPrevYear, calendar.imgPrevMonth, calendar.imgNextMonth,
+                                      calendar.imgNextYear};
+    for (int left = 0; const TXPTillerImage* arrow : arrows) {
+        EXPECT_EQ(arrow->GetLeft(), left) << arrow->GetName();
+        left += arrow->GetWidth() + (arrow == calendar.imgPrevMonth ? 130 : 0);
+    }
     MoveMouse(*calendar.imgNextMonth);
     EXPECT_EQ(calendar.imgNextMonth->GetImageIndex(), 1);
     Click(*calendar.imgNextMonth);

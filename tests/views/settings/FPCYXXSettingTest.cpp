@@ -90,6 +90,16 @@ TEST_F(InvoicePage, NeverSavesItsLimitsAsThoseOfTheNextCompany) {
     EXPECT_FALSE(page.IsModified());
 }
 
+TEST_F(InvoicePage, IsNotModifiedForACompanyWithoutDetailsUntilOneIsTyped) {
+    auto& page = OpenPage();
+    StoreData("GetBasicInfo", MakeDataSet({"SQRDZ", "KPRMC", "SQRMC", "FHR", "KHHJZH"}));
+    SwitchCompany(1);
+    EXPECT_EQ(page.XPTEdt_DZDH->GetText() + page.XPTEdt_KPR->GetText(), "");
+    EXPECT_FALSE(page.IsModified());
+    Retype(*page.XPTEdt_KHHJZH, "建行");
+    EXPECT_TRUE(page.IsModified());
+}
+
 TEST_F(InvoicePage, ShowsNothingOfTheLastCompanyWhenTheNextFailsToLoad) {
     auto& page = OpenPage();
     host.Fail("GetBasicInfo");

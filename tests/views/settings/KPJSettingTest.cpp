@@ -39,6 +39,23 @@ TEST_F(SystemPage, MasksItsSecretsAlsoWhenItComesBack) {
     EXPECT_FALSE(page.IsModified());
 }
 
+TEST_F(SystemPage, ShowsNoCharacterOfASecret) {
+    auto& page = OpenPage();
+    // Two texts of one length look alike only where the edit masks them: while typed, without the caret
+    // that blinks, and afterwards.
+    const auto look = [&page](TXPTilerEditEx& edit, StringView text) {
+        Retype(edit, text);
+        HideCaret(edit.Handle());
+        auto typing = ScreenPixels(edit);
+        ShowCaret(edit.Handle());
+        page.edtPath->SetFocus();
+        return std::pair{std::move(typing), ScreenPixels(edit)};
+    };
+    for (TXPTilerEditEx* edit : {page.edtPassword, page.edtCerPassword, page.edtSkpPassword})
+        EXPECT_EQ(look(*edit, "甲pw-17"), look(*edit, "乙kl-82")) << edit->GetName();
+    EXPECT_NE(look(*page.edtUsername, "甲pw-17"), look(*page.edtUsername, "乙kl-82"));
+}
+
 TEST_F(SystemPage, KeepsTheHiddenDiskPasswordAndAnUnlistedCode) {
     StoreSystem("01");
     auto& page = OpenPage();
@@ -62,6 +79,16 @@ TEST_F(SystemPage, WithoutARecordMarksAndDemandsWhatIsMissing) {
     ClickTab(view->lbQyxx);
     EXPECT_CALLS(kLeaveQuestion, "ShowInfo(“税控盘密码（证书口令）” 不能为空。)");
     EXPECT_TRUE(IsHighlighted(view->lbSoftSet));
+}
+
+TEST_F(SystemPage, IsNotModifiedForACompanyWhoseRecordNamesNoSystem) {
+    auto& page = OpenPage();
+    StoreData("GetThirdpartyAppInfo", MakeDataSet({"KPXTLX", "XTLJ", "DLZH", "DLMM", "KL", "SKPMM"},
+                                                  {{nullptr, "", "b", "", "k", ""}}));
+    SwitchCompany(1);
+    EXPECT_EQ(page.edtThridAppName->GetText(), "");
+    EXPECT_EQ(page.edtUsername->GetText(), "b");
+    EXPECT_FALSE(page.IsModified());
 }
 
 TEST_F(SystemPage, TakesThePathFromTheFileDialog) {

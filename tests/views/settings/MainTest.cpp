@@ -1,6 +1,8 @@
 #include "tests/views/settings/SettingsTest.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_FPCYXXSetting.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_KPJSetting.h"
+#include "views/settings/f_Kelvora_QNV_JCXX_QYXXSetting.h"
+#include "views/settings/f_Kelvora_QNV_JCXX_QdSetting.h"
 
 namespace kv {
 namespace {
@@ -48,6 +50,32 @@ TEST_F(SettingsView, NeitherLoadsNorAsksWithoutACompany) {
     ClickTab(view->lbCYXX);
     EXPECT_CALLS("GetTaxClassEnableState()");
     EXPECT_TRUE(IsHighlighted(view->lbCYXX));
+}
+
+TEST_F(SettingsView, DiscardsAtACompanySwitchTheChangesThatTheUserWouldNotSave) {
+    using testing::StartsWith;
+    host.Answer("ShowQuestion", kAnswerNo);
+    const std::pair<TXPTillerLabel*, std::function<void()>> changes[] = {
+        {view->lbSoftSet, [this] { Retype(*Current<TfrmKPJSetting>().edtPassword, "new"); }},
+        {view->lbQdSet, [this] { Retype(*Current<TfrmQdSetting>().edtUpDownOffset, "5"); }},
+        {view->lbQyxx, [this] { TypeInCell(Current<TfrmQYXXSetting>().VST_BillTypeInfo, 1, 2, "二店"); }},
+        {view->lbCYXX, [this] { Retype(*Current<TfrmFPCYXXSetting>().XPTEdt_FHR, "王五"); }},
+    };
+    int company = 0;
+    for (const auto& [tab, change] : changes) {
+        ClickTab(tab);
+        change();
+        host.TakeCalls();
+        SwitchCompany(company = 1 - company);
+        const TStringDynArray calls = host.TakeCalls();
+        EXPECT_THAT(calls, testing::Contains(kLeaveQuestion)) << tab->GetName();
+        EXPECT_THAT(calls, testing::Not(testing::Contains(testing::AnyOf(
+                               StartsWith("Save"), StartsWith("SetValue"), StartsWith("SetWDMC"),
+                               StartsWith("UpdateBillTypeInfo"), StartsWith("SetTaxClassEnableState")))))
+            << tab->GetName();
+        EXPECT_TRUE(view->CurrentPage()->IsLoadedFor(host.Nsrsbh)) << tab->GetName();
+        EXPECT_FALSE(view->CurrentPage()->IsModified()) << tab->GetName();
+    }
 }
 
 TEST_F(SettingsView, ShowsAPageWhoseLoadThrowsAndLoadsItWhenAskedAgain) {
