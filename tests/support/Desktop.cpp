@@ -232,14 +232,14 @@ DesktopTest::DesktopTest() {
         errors_.push_back(error.what());
     };
     MoveMouseOnScreen({0, 0});
+    census_ = TakeCensus();
 }
 
 DesktopTest::~DesktopTest() {
     Pump();
     Application().OnException = nullptr;
     EXPECT_EQ(errors_, TStringDynArray{}) << "Exceptions reached the application";
-    EXPECT_EQ(TObject::LiveCount(), objects_) << "Objects were left behind";
-    EXPECT_EQ(LiveHandleCount(), handles_) << "Handles were left behind";
+    EXPECT_EQ(TakeCensus(), census_) << "Objects, handles or windows were left behind";
 }
 
 FormTest::FormTest() {

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
+#include "tests/support/Census.h"
 
 // Works the desktop as a user would. Input goes through the system's queue, and each function returns when
 // the application has handled it. A handler that opens a modal form would therefore never return: say with
@@ -74,7 +75,8 @@ private:
 };
 
 /// Fails a test that lets an exception reach the application's handler unless it takes it from `Errors`, or
-/// that leaves objects or handles behind. Members of derived fixtures are gone by the time it counts.
+/// that leaves objects, handles or windows behind. Members of derived fixtures are gone by the time it
+/// counts.
 class DesktopTest : public testing::Test {
 protected:
     DesktopTest();
@@ -85,8 +87,7 @@ protected:
 
 private:
     TStringDynArray errors_;
-    int objects_ = TObject::LiveCount();
-    int handles_ = LiveHandleCount();
+    TCensus census_{};
 };
 
 /// A `DesktopTest` with an empty white form on the screen.
