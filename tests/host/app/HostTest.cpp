@@ -45,7 +45,8 @@ TControl& Find(const TWinControl& form, StringView name) {
     return *control;
 }
 
-/// Opens each view through its tab and works in it a little, as a user would in a short day.
+/// Opens each view through its tab and works in it a little, switches company, and adds goods in the dialog
+/// without saving them, as a user would in a short day.
 void UseEveryView(THost& host) {
     ShowAndWait(host.MainForm());
     for (const char* view : {kGoodsView, kCustomersView, kSettingsView}) {
@@ -58,6 +59,8 @@ void UseEveryView(THost& host) {
         Click(Find(settings, tab));
         Pump();
     }
+    const bool trader = host.Business().Store->Nsrsbh() == kSampleTrader;
+    host.SwitchCompany(trader ? kSampleRestaurant : kSampleTrader);
     const TForm& goods = host.OpenView(kGoodsView);
     Pump();
     const WhenModal edit{[](TForm& dialog) {
