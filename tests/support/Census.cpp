@@ -1,6 +1,9 @@
 #include "tests/support/Census.h"
 
 #include <malloc.h>
+#include <winternl.h>
+
+#include <vector>
 
 #include "tests/support/Desktop.h"
 
@@ -18,6 +21,26 @@ BOOL CALLBACK CountTopWindow(HWND window, LPARAM count) {
     return CountWindow(window, count);
 }
 
+constexpr NTSTATUS kBufferTooSmall = static_cast<NTSTATUS>(0xC0000004L);
+
+/// Asks the kernel for the handles of every process; GetProcessHandleCount answers 0 under Wine.
+int CountKernelHandles() {
+    using TQuery = NTSTATUS(NTAPI*)(SYSTEM_INFORMATION_CLASS, PVOID, ULONG, PULONG);
+    static const auto query = reinterpret_cast<TQuery>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
+    std::vector<char> buffer(1 << 16);
+    NTSTATUS status;
+    while ((status = query(SystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()),
+                           nullptr)) == kBufferTooSmall)
+        buffer.resize(buffer.size() * 2);
+    if (status < 0) ADD_FAILURE() << "The kernel lists no handles: " << std::hex << status;
+    const auto& list = *reinterpret_cast<const SYSTEM_HANDLE_INFORMATION*>(buffer.data());
+    int count = 0;
+    for (ULONG entry = 0; entry < list.Count; ++entry)
+        count += list.Handle[entry].OwnerPid == GetCurrentProcessId();
+    return count;
+}
+
 }  // namespace
 
 void PrintTo(const TCensus& census, std::ostream* out) {
@@ -31,19 +54,21 @@ TCensus TakeCensus() {
     return {TObject::LiveCount(), LiveHandleCount(), windows};
 }
 
-void PrintTo(const THeapUse& use, std::ostream* out) {
-    *out << use.Bytes << " bytes in " << use.Blocks << " blocks";
+void PrintTo(const TProcessUse& use, std::ostream* out) {
+    *out << use.HeapBytes << " bytes in " << use.HeapBlocks << " blocks, " << use.KernelHandles
+         << " kernel handles";
 }
 
-THeapUse TakeHeapUse() {
+TProcessUse TakeProcessUse() {
     Pump();
-    THeapUse use{};
+    TProcessUse use{};
     _HEAPINFO entry{};
     while (_heapwalk(&entry) == _HEAPOK) {
         if (entry._useflag != _USEDENTRY) continue;
-        ++use.Blocks;
-        use.Bytes += static_cast<long long>(entry._size);
+        ++use.HeapBlocks;
+        use.HeapBytes += static_cast<long long>(entry._size);
     }
+    use.KernelHandles = CountKernelHandles();
     return use;
 }
 

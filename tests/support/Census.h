@@ -16,16 +16,18 @@ void PrintTo(const TCensus& census, std::ostream* out);
 /// Counts, once the waiting messages are handled.
 TCensus TakeCensus();
 
-/// The blocks in use on the heap of the C run-time, which also serves `new` and the memory manager. The first
-/// use of a feature may fill a cache, so only compare what the same work leaves behind a second time.
-struct THeapUse {
-    int Blocks;
-    long long Bytes;
-    bool operator==(const THeapUse&) const = default;
+/// What the system holds for the process: the blocks in use on the heap of the C run-time, which also serves
+/// `new` and the memory manager, and the kernel's handles. The first use of a feature may fill a cache, so
+/// only compare what the same work leaves behind a second time.
+struct TProcessUse {
+    int HeapBlocks;
+    long long HeapBytes;
+    int KernelHandles;
+    bool operator==(const TProcessUse&) const = default;
 };
 
-void PrintTo(const THeapUse& use, std::ostream* out);
+void PrintTo(const TProcessUse& use, std::ostream* out);
 
-THeapUse TakeHeapUse();
+TProcessUse TakeProcessUse();
 
 }  // namespace kv

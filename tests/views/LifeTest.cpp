@@ -17,7 +17,7 @@
 
 // Every view and dialog is opened, used and freed again and again, as a user who works all day would. Each
 // time, the live objects, our handles and the thread's windows must come back to where they were before the
-// first, and the heap to where the first left it.
+// first, and the heap and the kernel's handles to where the first left them.
 
 namespace kv {
 namespace {
@@ -235,14 +235,14 @@ protected:
 
 TEST_P(Life, LeavesNothingBehindTimeAfterTime) {
     const TCensus before = TakeCensus();
-    std::optional<THeapUse> heap;
+    std::optional<TProcessUse> process;
     for (int round = 1; round <= kRounds; ++round) {
         GetParam().OpenUseAndFree();
         EXPECT_EQ(TakeCensus(), before) << "after round " << round;
-        if (!heap)
-            heap = TakeHeapUse();
+        if (!process)
+            process = TakeProcessUse();
         else
-            EXPECT_EQ(TakeHeapUse(), heap) << "after round " << round;
+            EXPECT_EQ(TakeProcessUse(), process) << "after round " << round;
     }
 }
 

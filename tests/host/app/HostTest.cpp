@@ -73,7 +73,7 @@ void UseEveryView(THost& host) {
 
 TEST_F(Host, LeavesNothingBehindWhenUnloadedWithItsViewsUsed) {
     const TCensus before = TakeCensus();
-    std::optional<THeapUse> heap;
+    std::optional<TProcessUse> process;
     for (int round = 1; round <= 3; ++round) {
         {
             THost host{options};
@@ -82,10 +82,10 @@ TEST_F(Host, LeavesNothingBehindWhenUnloadedWithItsViewsUsed) {
         }
         EXPECT_EQ(GetModuleHandleW(L"QNVJCXX.dll"), nullptr) << "after round " << round;
         EXPECT_EQ(TakeCensus(), before) << "after round " << round;
-        if (!heap)
-            heap = TakeHeapUse();
+        if (!process)
+            process = TakeProcessUse();
         else
-            EXPECT_EQ(TakeHeapUse(), heap) << "after round " << round;
+            EXPECT_EQ(TakeProcessUse(), process) << "after round " << round;
     }
 }
 
