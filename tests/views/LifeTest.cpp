@@ -1,4 +1,5 @@
 #include "tests/support/Census.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/Trees.h"
 #include "tests/views/settings/SettingsTest.h"
 #include "views/coding/f_Kelvora_QN_UIJCXX_GoodsIntelligentCode.h"
@@ -14,6 +15,7 @@
 #include "views/settings/f_Kelvora_QNV_JCXX_KPJSetting.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_QYXXSetting.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_QdSetting.h"
+#include "views/web/f_kelvora_QNV_JCXX_VEXA.h"
 
 // Every view and dialog is opened, used and freed again and again, as a user who works all day would. Each
 // time, the live objects, our handles and the thread's windows must come back to where they were before the
@@ -202,6 +204,14 @@ const TLife kLives[] = {
      }},
     {"AccountsPage", [] { UseSettings(&TJcxxMainLayout::lbQyxx); }},
     {"InvoicePage", [] { UseSettings(&TJcxxMainLayout::lbCYXX); }},
+    {"ScanSettingsPage", [] { UseSettings(&TJcxxMainLayout::lbSmkpsz); }},
+    {"WebPage",
+     [] {
+         const LoopbackServer server;
+         Use<TfrmVexa>(
+             FillSettings, [&](TfrmVexa&) { WaitUntil([&] { return !server.Requests().empty(); }); },
+             [&](TfrmVexa& view) { view.Url = server.Address() + "/vexa"; });
+     }},
     {"IntelligentCoding",
      [] {
          UseIntelligentCode([](TFrm_GoodsIntelligentCode& view) {

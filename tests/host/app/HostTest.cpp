@@ -50,13 +50,13 @@ TControl& Find(const TWinControl& form, StringView name) {
 /// without saving them, as a user would in a short day.
 void UseEveryView(THost& host) {
     ShowAndWait(host.MainForm());
-    for (const char* view : {kGoodsView, kCustomersView, kSettingsView}) {
+    for (const char* view : {kGoodsView, kCustomersView, kSettingsView, kWebView}) {
         Click(Find(host.MainForm(), String{"tab"} + view));
         Pump();
         TabAndType(4, L"茶");
     }
     const TForm& settings = host.OpenView(kSettingsView);
-    for (const char* tab : {"lbSsFlbm", "lbQdSet", "lbQyxx", "lbCYXX", "lbSoftSet"}) {
+    for (const char* tab : {"lbSsFlbm", "lbQdSet", "lbQyxx", "lbCYXX", "lbSmkpsz", "lbSoftSet"}) {
         Click(Find(settings, tab));
         Pump();
     }
@@ -77,6 +77,10 @@ TEST_F(Host, LeavesNothingBehindWhenUnloadedWithItsViewsUsed) {
     std::optional<TProcessUse> process;
     for (int round = 1; round <= 3; ++round) {
         {
+            // The service keeps what it was asked, so each round has its own.
+            const LoopbackServer server;
+            options.WebUrl = server.Address() + "/vexa";
+            options.ScanUrl = server.Address() + "/smkp";
             THost host{options};
             host.Messages().OnWaiting = [](TMessageForm& box) { box.ModalResult = kAnswerNo; };
             UseEveryView(host);
