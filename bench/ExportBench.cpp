@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "bench/GoodsList.h"
+#include "bench/Report.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Scope.h"
@@ -76,6 +77,7 @@ int main() {
     using namespace kv;
     const double few = BestMilliseconds(kRuns, [] { return ExportMilliseconds(kFewRows); });
     const double many = BestMilliseconds(kRuns, [] { return ExportMilliseconds(kManyRows); });
-    std::printf("export_growth %.1f (limit %.0f): %.0f ms / %.0f ms\n", many / few, kLimit, many, few);
-    return failed || many / few > kLimit;
+    const bool met = Report("export_growth", many / few, kLimit,
+                            Format("%.0f ms / %.0f ms for %d and %d rows", many, few, kManyRows, kFewRows));
+    return failed || !met;
 }

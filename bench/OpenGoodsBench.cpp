@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bench/GoodsList.h"
+#include "bench/Report.h"
 #include "host/business/Business.h"
 #include "host/business/Catalogue.h"
 #include "host/business/GoodsManager.h"
@@ -90,6 +91,8 @@ int main() {
 
     const double sqlite = BestMilliseconds(kRuns, [&] { return SqliteMilliseconds(*business.Store); });
     const double open = BestMilliseconds(kRuns, [&] { return OpenMilliseconds(business); });
-    std::printf("open_goods %.1f (limit %.0f): %.0f ms / %.0f ms\n", open / sqlite, kLimit, open, sqlite);
-    return failed || open / sqlite > kLimit;
+    const bool met =
+        Report("open_goods", open / sqlite, kLimit,
+               Format("%.0f ms to the first painted list / %.0f ms in SQLite alone", open, sqlite));
+    return failed || !met;
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "bench/Report.h"
 #include "framework/list/TickedRows.h"
 #include "platform/forms/Form.h"
 #include "platform/rtl/Format.h"
@@ -418,13 +419,6 @@ double RowBytes(OurList& list) {
     const std::size_t before = WorkingSetBytes();
     list.Bind(1'001'000);
     return static_cast<double>(WorkingSetBytes() - before) / 1'000'000;
-}
-
-bool Report(const char* name, double ratio, double limit, const String& detail) {
-    std::printf("%s %.2f %g\n", name, ratio, limit);
-    std::fprintf(stderr, "  %s: %s\n", name, detail.c_str());
-    std::fflush(stdout);
-    return ratio <= limit;
 }
 
 }  // namespace
