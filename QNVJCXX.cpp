@@ -11,6 +11,7 @@
 #include "views/customers/f_Kelvora_QN_UIJCXX_CustomerInfoManage.h"
 #include "views/goods/f_Kelvora_QN_UIJCXX_GoodsInfoManage.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_Main.h"
+#include "views/web/f_kelvora_QNV_JCXX_VEXA.h"
 
 namespace kv {
 namespace {
@@ -35,8 +36,8 @@ constexpr TUnit kUnits[] = {
     // The classes that the host may create, each as {RegisterHostView<TfrmSome>}, in this order:
     {RegisterHostView<TfrmJcxxMain>},
     {RegisterHostView<TFrm_GoodsInfoManage>},
-    // TfrmVexa
-    // TVexaInvoke, through RegisterHostObject
+    {RegisterHostView<TfrmVexa>},
+    {RegisterHostObject<TVexaInvoke>},
     {RegisterHostView<TfrmCustomerInfoManage>},
     {RegisterHostView<TFrm_GoodsIntelligentCode>},
 };

@@ -6,8 +6,9 @@ namespace kv {
 
 const TClassInfo TKVInvokableObject::Info =
     Describe<TKVInvokableObject, TKVObject>("TKVInvokableObject", "Kelvora_Common_Invokable")
-        .Method("UnitName", &TKVInvokableObject::UnitName)
-        .Method("GetClassPath", &TKVInvokableObject::GetClassPath)
+        // Callers may ask for these two by name, but scripts do not see them.
+        .OpaqueMethod("UnitName", &TKVInvokableObject::UnitName)
+        .OpaqueMethod("GetClassPath", &TKVInvokableObject::GetClassPath)
         .Method("GetVersion", &TKVInvokableObject::GetVersion);
 
 String TKVInvokableObject::UnitName() const {

@@ -4,7 +4,8 @@
 
 namespace kv {
 
-/// The base of objects that scripts and the host drive by name. It publishes these three methods.
+/// The base of objects that scripts and the host drive by name. It publishes these three methods; scripts see
+/// only `GetVersion`.
 class TKVInvokableObject : public TKVObject {
 public:
     KV_DESCRIBED

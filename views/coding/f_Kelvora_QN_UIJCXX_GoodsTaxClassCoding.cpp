@@ -55,10 +55,11 @@ bool TFrm_GoodsTaxClassCoding::UpdateIsDue() {
         TryStrToDateTime(Trim(UpdateGoodsTaxClassInfoManager->GetLatestUpdateTime()));
     const Ref<IIssueBasicInfo> issueInfo = DataControl->GetIssueBasicInfo();
     if (!issueInfo) return MsgDialogBox->ShowInfo("基础信息接口未注入。"), false;
+    // A time still to come says only that the clock has been put back since.
+    const TDateTime now = Now();
+    if (!last || *last > now || now - *last >= kUpdateInterval) return true;
     // The external invoicing software may need a table that the bureau has not announced.
-    if (!last || Now() - *last >= kUpdateInterval ||
-        CompareText(issueInfo->GetAppType(), kAppTypeBaiWang) == 0)
-        return true;
+    if (CompareText(issueInfo->GetAppType(), kAppTypeBaiWang) == 0) return true;
     MsgDialogBox->ShowInfo("已是税局发布的最新版本，无需更新。");
     return false;
 }

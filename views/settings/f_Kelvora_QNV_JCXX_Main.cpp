@@ -10,6 +10,7 @@
 #include "views/settings/f_Kelvora_QNV_JCXX_KPJSetting.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_QYXXSetting.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_QdSetting.h"
+#include "views/web/f_Kelvora_QNV_JCXX_SMKPSZ.h"
 
 namespace kv {
 namespace {
@@ -47,6 +48,7 @@ void TfrmJcxxMain::FormCreate() {
     lbQdSet->OnClick = Handler(this, &TfrmJcxxMain::lbQdSetClick);
     lbQyxx->OnClick = Handler(this, &TfrmJcxxMain::lbQyxxClick);
     lbCYXX->OnClick = Handler(this, &TfrmJcxxMain::lbCYXXClick);
+    lbSmkpsz->OnClick = Handler(this, &TfrmJcxxMain::lbSmkpszClick);
 }
 
 void TfrmJcxxMain::FormDestroy() {
@@ -107,6 +109,12 @@ void TfrmJcxxMain::lbQyxxClick() {
 
 void TfrmJcxxMain::lbCYXXClick() {
     SelectTab(lbCYXX, PageOf<TfrmFPCYXXSetting>(lbCYXX));
+}
+
+void TfrmJcxxMain::lbSmkpszClick() {
+    auto& page = PageOf<TfrmSMKPSeting>(lbSmkpsz);
+    if (&page != currentPage_) page.FBaseUrl = SmkpUrl;
+    SelectTab(lbSmkpsz, page);
 }
 
 void TfrmJcxxMain::SelectTab(TXPTillerLabel* tab, TfrmSettingBase& page) {

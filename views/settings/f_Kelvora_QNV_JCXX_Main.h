@@ -44,6 +44,8 @@ private:
     void lbQdSetClick();
     void lbQyxxClick();
     void lbCYXXClick();
+    /// The page takes the view's base address each time it is brought up.
+    void lbSmkpszClick();
 
     /// The tab's page, made now if need be.
     template <class Page>

@@ -3,6 +3,7 @@
 #include "host/app/Host.h"
 #include "host/business/SampleData.h"
 #include "tests/support/Desktop.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/Paths.h"
 
 namespace kv::host {
@@ -60,12 +61,25 @@ TEST_F(Host, SwitchesCompanyFromTheKeyboardAndStartsWithItNextTime) {
     EXPECT_EQ(THost{options}.MainForm().btnCompany->GetCaption(), name);
 }
 
+TEST_F(Host, OpensTheWebInvoicingPageOfTheCurrentCompany) {
+    const LoopbackServer server;
+    options.WebUrl = server.Address() + "/vexa";
+    THost host{options};
+    ShowAndWait(host.OpenView(kWebView));
+    ASSERT_TRUE(WaitUntil([&] { return !server.Requests().empty(); }));
+    EXPECT_THAT(server.Requests().front(),
+                AllOf(testing::StartsWith("/vexa?nsrmc=%E5%8C%97%E4%BA%AC"),
+                      HasSubstr("&nsrsbh=" + String{kSampleTrader}), HasSubstr("&kpjmc=%E6%80%BB%E9%83%A8")));
+}
+
 TEST(Options, AreReadFromTheArgumentsOrExplained) {
     const THostOptions given = ParseOptions(
         std::array{L"--data", L"C:\\자료", L"/debug", L"--web-url", L"http://a", L"--scan-url", L"b"});
     EXPECT_TRUE(given.DataFolder == L"C:\\자료" && given.Debug);
     EXPECT_EQ(given.WebUrl + given.ScanUrl, "http://ab");
-    EXPECT_TRUE(ParseOptions({}).DataFolder.is_absolute());
+    const THostOptions plain = ParseOptions({});
+    EXPECT_TRUE(plain.DataFolder.is_absolute() && !plain.Debug);
+    EXPECT_EQ(plain.WebUrl + plain.ScanUrl, "");
     EXPECT_THROW(ParseOptions(std::array{L"--data"}), Exception);
     EXPECT_THROW(ParseOptions(std::array{L"--date", L"x"}), Exception);
 }

@@ -114,6 +114,9 @@ TEST_F(TaxClassPage, UpdatesOnlyWhenADayHasPassedUnlessTheSoftwareIsBaiWang) {
         {"2026-12-28 12:00:00", "01", true},
         {"2026-12-28 11:00:00", "01", true},
         {"2026-12-29 11:00:00", "05", true},
+        {"2026-12-29 11:59:59", "01", false},
+        {"2026-12-29 12:00:01", "01", true},
+        {"2027-06-01 08:00:00", "01", true},
         {"不是时间", "01", true},
     };
     host.Answer("UpdateGoodsTaxClassCodingInfo", true);
