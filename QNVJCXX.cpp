@@ -33,7 +33,7 @@ constexpr TUnit kUnits[] = {
     // Units that keep something for the whole module.
     {RegisterPngFormat, UnregisterPngFormat},
 
-    // The classes that the host may create, each as {RegisterHostView<TfrmSome>}, in this order:
+    // The classes that the host may create, announced in this order.
     {RegisterHostView<TfrmJcxxMain>},
     {RegisterHostView<TFrm_GoodsInfoManage>},
     {RegisterHostView<TfrmVexa>},
