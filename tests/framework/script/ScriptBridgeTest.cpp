@@ -51,6 +51,34 @@ const TClassInfo TProbe::Info = Describe<TProbe, TKVInvokableObject>("TProbe", "
                                     .Property("Count", &TProbe::Count)
                                     .Property("Sibling", &TProbe::Sibling);
 
+/// A counted object of ours that gives no `IDispatch` of its own.
+class TTally : public TKVInterfacedObject {
+public:
+    KV_DESCRIBED
+
+    ~TTally() override { ++freed; }
+
+    int Twice(int value) { return 2 * value; }
+
+    static inline int freed = 0;
+};
+
+const TClassInfo TTally::Info =
+    Describe<TTally, TKVInterfacedObject>("TTally", "ScriptBridgeTest").Method("Twice", &TTally::Twice);
+
+/// Hides its ancestor's `Add` with a member of its own, and hands out interfaces of ours.
+class TProbeChild : public TProbe {
+public:
+    KV_DESCRIBED
+
+    int Multiply(int first, int second) { return first * second; }
+    Ref<IKVInterface> Tally() { return MakeRef<TTally>(); }
+};
+
+const TClassInfo TProbeChild::Info = Describe<TProbeChild, TProbe>("TProbeChild", "ScriptBridgeTest")
+                                         .Method("Add", &TProbeChild::Multiply)
+                                         .Method("Tally", &TProbeChild::Tally);
+
 /// A page's scripts, with a view that has a browser, the two controllers and a probe as items.
 class ScriptBridge : public DesktopTest {
 protected:
@@ -310,6 +338,35 @@ TEST_F(DispatchAdapter, AdaptsObjectResultsAndGivesNullForNone) {
     EXPECT_EQ(TProbe::freed, 1) << "a returned object belongs to its adapter";
     adapter = nullptr;
     EXPECT_EQ(TProbe::freed, 2);
+}
+
+TEST_F(DispatchAdapter, LetsAClassHideItsAncestorsMethodOfTheSameName) {
+    const Ref<IDispatch> child =
+        MakeRef<TDispatchAdapter>(Make<TProbeChild>().release(), nullptr, true, false, false);
+    EXPECT_EQ(IdOf(*child, L"ADD"), 32);
+    EXPECT_EQ(DispatchCall(*child, 32, DISPATCH_METHOD, {3, 4}).Value.lVal, 12);
+    // Its own two, the ancestor's five others and `GetVersion`: the ancestor's `Add` takes no number.
+    EXPECT_EQ(IdOf(*child, L"Name"), 32 + 8);
+    EXPECT_EQ(IdOf(*child, L"Sibling"), 32 + 8 + 2);
+}
+
+TEST_F(DispatchAdapter, AdaptsAnInterfaceOfOursOnlyWhenAskedTo) {
+    TTally::freed = 0;
+    const auto call = [](bool autoAdapt) {
+        const Ref<IDispatch> child =
+            MakeRef<TDispatchAdapter>(Make<TProbeChild>().release(), nullptr, true, false, autoAdapt);
+        return std::make_unique<DispatchCall>(*child, IdOf(*child, L"Tally"), DISPATCH_METHOD);
+    };
+    EXPECT_EQ(call(false)->Value.vt, VT_NULL);
+    EXPECT_EQ(TTally::freed, 1);
+
+    auto adapted = call(true);
+    ASSERT_EQ(adapted->Value.vt, VT_DISPATCH);
+    IDispatch& tally = *adapted->Value.pdispVal;
+    EXPECT_EQ(DispatchCall(tally, IdOf(tally, L"twice"), DISPATCH_METHOD, {21}).Value.lVal, 42);
+    EXPECT_EQ(TTally::freed, 1) << "the adapter keeps the interface, and with it the object";
+    adapted.reset();
+    EXPECT_EQ(TTally::freed, 2);
 }
 
 }  // namespace

@@ -54,6 +54,46 @@ TEST_F(EmbeddedWB, TellsTheBrowserOfItsSwitches) {
     EXPECT_EQ(showUI->ShowHelp(nullptr, nullptr, 0, 0, {}, nullptr), S_OK);
 }
 
+/// The caption and text of the box that a page opened, which it then answers with Cancel.
+struct TAnsweredBox {
+    String Caption, Text;
+};
+TAnsweredBox answeredBox;
+
+void CALLBACK AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) -> BOOL {
+            wchar_t type[16] = {};
+            GetClassNameW(window, type, 16);
+            if (std::wstring_view{type} != L"#32770" || !IsWindowVisible(window)) return TRUE;
+            wchar_t caption[64] = {}, text[64] = {};
+            GetWindowTextW(window, caption, 64);
+            GetDlgItemTextW(window, 0xFFFF, text, 64);
+            answeredBox = {FromWide(caption), FromWide(text)};
+            PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+            return FALSE;
+        },
+        0);
+    if (!answeredBox.Caption.empty()) KillTimer(nullptr, timer);
+}
+
+TEST_F(EmbeddedWB, GivesThePagesBoxesItsOwnTitle) {
+    const auto showUI = SiteAs<IDocHostShowUI>();
+    LRESULT answer = 0;
+    wchar_t text[] = L"已保存", caption[] = L"Web page";
+    EXPECT_EQ(showUI->ShowMessage(form->Handle(), text, caption, MB_OKCANCEL, nullptr, 0, &answer), S_FALSE)
+        << "the browser's own box";
+
+    browser.Options.DialogTitle = "对话框";
+    answeredBox = {};
+    SetTimer(nullptr, 0, 10, AnswerBox);
+    EXPECT_EQ(showUI->ShowMessage(form->Handle(), text, caption, MB_OKCANCEL, nullptr, 0, &answer), S_OK);
+    EXPECT_EQ(answeredBox.Caption, "对话框");
+    EXPECT_EQ(answeredBox.Text, "已保存");
+    EXPECT_EQ(answer, IDCANCEL);
+}
+
 TEST_F(EmbeddedWB, AsksItsOwnerForThePagesExternalObject) {
     const auto handler = SiteAs<IDocHostUIHandler>();
     Ref<IDispatch> external;
