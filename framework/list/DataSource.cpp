@@ -142,7 +142,7 @@ void TKVDataSource::LoadNodes() {
 }
 
 Ref<IDataRow> TKVDataSource::GetRow(const TVirtualNode* node) const {
-    return node ? shown_->GetRow(static_cast<int>(node->Data)) : nullptr;
+    return node ? RowOfRecord(static_cast<int>(node->Data)) : nullptr;
 }
 
 Ref<IDataRow> TKVDataSource::RowToShow(const TVirtualNode* node) const {

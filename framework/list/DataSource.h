@@ -48,6 +48,8 @@ public:
     const TStringDynArray& FieldNames() const { return fieldNames_; }
     /// Empty for a null node.
     Ref<IDataRow> GetRow(const TVirtualNode* node) const;
+    /// The row of the record whose index a node holds as its data.
+    Ref<IDataRow> RowOfRecord(int record) const { return shown_->GetRow(record); }
 
     // These take effect with the next `Open`.
     /// Of `TKVColumnDefinition`s. Without it, each field of the data set gets a column.

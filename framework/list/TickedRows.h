@@ -9,12 +9,16 @@ namespace kv {
 /// Empty when no row is ticked.
 Ref<IDataRow> FirstTickedRow(const TKVDataSource& source);
 
+/// The records of the ticked rows, in list order.
+std::vector<int> TickedRecords(const TKVDataSource& source);
+
 /// Calls `visit` with each ticked `IDataRow&`. It must not bind the list again.
+///
+/// The nodes are all walked before the first row is read: in a long sorted list they lie all over memory,
+/// and a walk that does nothing else waits far less for them.
 template <class Visit>
 void ForEachTickedRow(const TKVDataSource& source, Visit&& visit) {
-    TVirtualStringTree& tree = *source.GetTree();
-    for (TVirtualNode* node = tree.GetFirstChecked(); node; node = tree.GetNextChecked(node))
-        visit(*source.GetRow(node));
+    for (const int record : TickedRecords(source)) visit(*source.RowOfRecord(record));
 }
 
 /// The rows themselves, for work during which dialogs may come up.

@@ -4,7 +4,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kRowHeight = 30;
 constexpr int kHeaderFontSize = 9;
 constexpr TColor kHeaderFace = Rgb(233, 238, 241);
 constexpr TColor kHeaderEdge = Rgb(218, 217, 217);
@@ -156,8 +155,8 @@ void TDoohckeyMgr::ApplyStyle(TVirtualStringTree* tree, bool sortable) {
     options.PaintOptions.Include(toHideFocusRect);
     if (sortable) options.AutoOptions.Include(toAutoSort);
     tree->ScrollBarOptions.ScrollBarStyle = sbmFlat;
-    tree->SetDefaultNodeHeight(kRowHeight);
-    header.SetHeight(kRowHeight);
+    tree->SetDefaultNodeHeight(TDoohckeyMgr::kRowHeight);
+    header.SetHeight(TDoohckeyMgr::kRowHeight);
     tree->SetBorderStyle(bsNone);
     tree->SetBorderWidth(1);
 

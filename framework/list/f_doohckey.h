@@ -72,6 +72,9 @@ public:
     static void LoadColumns(TVirtualStringTree* tree, std::span<const TVSTColumnInfo> columns);
     static void ApplyStyle(TVirtualStringTree* tree, bool sortable);
 
+    /// The height that the style gives every row and the header.
+    static constexpr int kRowHeight = 30;
+
     const TTickRule TickRule;
 
 private:

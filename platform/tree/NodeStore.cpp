@@ -6,6 +6,9 @@ namespace kv {
 
 namespace {
 
+/// How many siblings ahead a walk fetches from memory.
+constexpr std::size_t kReachAhead = 16;
+
 int LimitHeight(int height) {
     return std::clamp<int>(height, 1, std::numeric_limits<std::uint16_t>::max());
 }
@@ -19,8 +22,11 @@ int TVirtualNode::Level() const {
 }
 
 TVirtualNode* TNodeStore::Add(TVirtualNode* parent, std::intptr_t data) {
-    if (parent && !parent->children_) parent->children_ = std::make_unique<TNodeList>();
-    TNodeList& siblings = parent ? *parent->children_ : roots_;
+    if (parent && !parent->HasChildren()) {
+        parent->children_ = static_cast<std::uint32_t>(childLists_.size());
+        childLists_.emplace_back();
+    }
+    TNodeList& siblings = parent ? childLists_[parent->children_] : roots_;
     TVirtualNode& node = nodes_.emplace_back();
     node.Data = data;
     node.parent_ = parent;
@@ -39,16 +45,19 @@ void TNodeStore::Clear() {
 }
 
 const TNodeList& TNodeStore::Siblings(const TVirtualNode& node) const {
-    return node.parent_ ? *node.parent_->children_ : roots_;
+    return node.parent_ ? childLists_[node.parent_->children_] : roots_;
 }
 
 TVirtualNode* TNodeStore::Next(const TVirtualNode& node) const {
-    return node.children_ ? node.children_->front() : NextOutside(node);
+    return node.HasChildren() ? childLists_[node.children_].front() : NextOutside(node);
 }
 
 TVirtualNode* TNodeStore::NextSibling(const TVirtualNode& node) const {
     const TNodeList& siblings = Siblings(node);
     const std::size_t next = node.index_ + 1;
+    // Once sorted, siblings lie all over memory. A walk reaches for the nodes ahead while it reads this one,
+    // so that a long list costs no more for each row than a short one.
+    if (next + kReachAhead < siblings.size()) __builtin_prefetch(siblings[next + kReachAhead]);
     return next < siblings.size() ? siblings[next] : nullptr;
 }
 
@@ -92,7 +101,8 @@ const TNodeList& TNodeStore::Rows() {
 
 int TNodeStore::RowOf(const TVirtualNode& node) {
     if (!IsNested()) return node.index_;
-    return node.row_ < RowCount() && rows_[node.row_] == &node ? node.row_ : -1;
+    LayOut();
+    return rowOf_[node.id_];
 }
 
 int TNodeStore::RowTop(int row) {
@@ -112,8 +122,9 @@ void TNodeStore::LayOut() {
     if (IsNested()) {
         rows_.clear();
         rows_.reserve(nodes_.size());
+        rowOf_.assign(nodes_.size(), -1);
         for (TVirtualNode* node = First(); node; node = node->expanded_ ? Next(*node) : NextOutside(*node)) {
-            node->row_ = static_cast<int>(rows_.size());
+            rowOf_[node->id_] = static_cast<int>(rows_.size());
             rows_.push_back(node);
         }
     }

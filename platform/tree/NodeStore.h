@@ -13,8 +13,9 @@ enum TCheckType : std::uint8_t { ctNone, ctTriStateCheckBox, ctCheckBox, ctRadio
 class TVirtualNode;
 using TNodeList = std::vector<TVirtualNode*>;
 
-/// One row of a tree. It holds no text, and lives until the tree is cleared.
-class TVirtualNode {
+/// One row of a tree. It holds no text, and lives until the tree is cleared. It fills half a cache line, so
+/// that a walk over a long list reads one line for each node.
+class alignas(32) TVirtualNode {
 public:
     /// Null for a root node.
     TVirtualNode* Parent() const { return parent_; }
@@ -22,7 +23,7 @@ public:
     int Index() const { return index_; }
     /// 0 for a root node.
     int Level() const;
-    bool HasChildren() const { return children_ != nullptr; }
+    bool HasChildren() const { return children_ != kNoChildren; }
     bool IsExpanded() const { return expanded_; }
     /// Counts from 0 in the order in which the nodes were added.
     int Id() const { return id_; }
@@ -39,11 +40,13 @@ public:
 private:
     friend class TNodeStore;
 
+    static constexpr std::uint32_t kNoChildren = ~std::uint32_t{0};
+
     TVirtualNode* parent_ = nullptr;
-    std::unique_ptr<TNodeList> children_;
+    /// Where the store keeps the list of the node's children.
+    std::uint32_t children_ = kNoChildren;
     int id_ = 0;
     int index_ = 0;
-    int row_ = 0;
     /// 0 stands for the default height.
     std::uint16_t height_ = 0;
     TCheckType checkType_ = ctNone;
@@ -74,9 +77,7 @@ public:
     template <class Less>
     void Sort(const Less& less) {
         SortSiblings(roots_, less);
-        if (!IsNested()) return;
-        for (TVirtualNode& node : nodes_)
-            if (node.children_) SortSiblings(*node.children_, less);
+        for (TNodeList& children : childLists_) SortSiblings(children, less);
     }
 
     static TCheckType GetCheckType(const TVirtualNode& node) { return node.checkType_; }
@@ -112,12 +113,16 @@ private:
 
     std::deque<TVirtualNode> nodes_;
     TNodeList roots_;
+    /// Of the nodes that have children.
+    std::deque<TNodeList> childLists_;
     TNodeSet rootSet_;
     int defaultHeight_ = 18;
     bool hasOwnHeights_ = false;
     bool laidOut_ = true;
     /// Only for nested nodes.
     TNodeList rows_;
+    /// Only for nested nodes: by node id, the row or -1.
+    std::vector<int> rowOf_;
     /// Only when nodes have heights of their own; one more than there are rows.
     std::vector<int> tops_;
 };

@@ -1,9 +1,12 @@
 #include "resources/layouts/GoodsIntelligentCodeLayout.h"
 
+#include "framework/list/f_doohckey.h"
+
 namespace kv {
 namespace {
 
-constexpr int kHeaderHeight = 25;
+// The list's style sets the heights of its header and rows when the view attaches it.
+constexpr int kHeaderHeight = TDoohckeyMgr::kRowHeight;
 constexpr int kListBorder = 1;
 constexpr int kCheckColumnWidth = 35;
 constexpr TSize kSelectAllSize{14, 16};
@@ -26,14 +29,13 @@ void TGoodsIntelligentCodeLayout::Build(TForm& form) {
                      kDesignSize.cy - kButtonBandHeight - 2};
     // First in the tab order, but over the list.
     kit.Add(KV_NAMED(chkSelectAll),
-            Bounds(list.Left + (kCheckColumnWidth - kSelectAllSize.cx) / 2,
-                   list.Top + (kHeaderHeight - kSelectAllSize.cy) / 2, kSelectAllSize.cx, kSelectAllSize.cy));
+            Bounds(list.Left + kListBorder + (kCheckColumnWidth - kSelectAllSize.cx) / 2,
+                   list.Top + kListBorder + (kHeaderHeight - kSelectAllSize.cy) / 2, kSelectAllSize.cx,
+                   kSelectAllSize.cy));
     kit.Add(KV_NAMED(vstGoodsCodeInfo), list).SetAnchors(kFullSize);
     vstGoodsCodeInfo->TreeOptions.SelectionOptions.Include(toMultiSelect);
     vstGoodsCodeInfo->TreeOptions.MiscOptions.Include(toCheckSupport);
     vstGoodsCodeInfo->Images = ImageList;
-    vstGoodsCodeInfo->SetDefaultNodeHeight(24);
-    vstGoodsCodeInfo->Header().SetHeight(kHeaderHeight);
     vstGoodsCodeInfo->Colors.BorderColor = kSheetBorder;
     vstGoodsCodeInfo->Colors.GridLineColor = kBandLine;
 

@@ -199,13 +199,15 @@ void SaveWindowScreenshot(TWinControl& window, const String& path) {
     SavePng(Capture({frame.left, frame.top, frame.right, frame.bottom}), path);
 }
 
-WhenModal::WhenModal(std::function<void(TForm&)> script) : script_{std::move(script)} {
+WhenModal::WhenModal(std::function<void(TForm&)> script, bool required)
+    : script_{std::move(script)}, required_{required} {
     waitingScripts.push_back(this);
     Application().OnIdle = RunNext;
 }
 
 WhenModal::~WhenModal() {
-    if (std::erase(waitingScripts, this) > 0) ADD_FAILURE() << "The expected modal form never came up";
+    if (std::erase(waitingScripts, this) > 0 && required_)
+        ADD_FAILURE() << "The expected modal form never came up";
 }
 
 bool WhenModal::RunNext() {

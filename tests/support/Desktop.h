@@ -61,13 +61,15 @@ void SaveWindowScreenshot(TWinControl& window, const String& path);
 /// Several in one scope take the forms in turn; a script may set up its own for the forms that it opens.
 class [[nodiscard]] WhenModal {
 public:
-    explicit WhenModal(std::function<void(TForm&)> script);
+    /// Unless the form is `required`, its not coming up is no failure.
+    explicit WhenModal(std::function<void(TForm&)> script, bool required = true);
     ~WhenModal();
 
 private:
     static bool RunNext();
 
     std::function<void(TForm&)> script_;
+    bool required_;
     std::size_t outerForms_ = Application().ModalForms().size();
 };
 

@@ -93,6 +93,7 @@ protected:
     /// Is recorded, and never fails.
     template <class Result = void, class... Args>
     Result Notice(const String& operation, const Args&... args) {
+        host.used_.insert(this);
         Record(operation, args...);
         return Reply<Result>(operation);
     }
@@ -100,6 +101,7 @@ protected:
     /// Is recorded, and may fail.
     template <class Result = void, class... Args>
     Result Call(const String& operation, const Args&... args) {
+        host.used_.insert(this);
         Record(operation, args...);
         host.MaybeFail(operation);
         return Reply<Result>(operation);
@@ -107,6 +109,7 @@ protected:
 
     /// Is not recorded, but may fail.
     ScriptedHost& Read(const String& operation) {
+        host.used_.insert(this);
         host.MaybeFail(operation);
         return host;
     }
@@ -134,7 +137,7 @@ using Text = const String&;
 using DataSet = Ref<IDataSet>;
 
 template <class... Interfaces>
-class Scripted : public KVImplements<TKVInterfacedObject, Interfaces...>, protected ScriptedService {
+class Scripted : public KVImplements<TKVInterfacedObject, Interfaces...>, public ScriptedService {
 public:
     explicit Scripted(ScriptedHost& host) : ScriptedService{host} {}
 };
@@ -444,9 +447,30 @@ void ScriptedHost::Inject(TObject& view) {
     if (auto* form = dynamic_cast<TQNUIViewForm*>(&view)) form->GetLog()->SetLogger(MakeRef<TLogger>(*this));
 }
 
+bool ScriptedHost::Used(const String& property) const {
+    const auto service = services_.find(property);
+    if (service == services_.end()) return false;
+    // A plain value, such as the query condition, does not notice its use.
+    const auto* scripted = dynamic_cast<const ScriptedService*>(service->second.Get());
+    return !scripted || used_.contains(scripted);
+}
+
 void ScriptedHost::MaybeFail(const String& operation) {
     if (const auto failure = failures_.extract(operation)) Raise(failure.mapped());
-    if (countdown_ && countdown_->Skipped-- == 0) Raise(std::exchange(countdown_, std::nullopt)->Kind);
+    if (countdown_ && countdown_->Skipped-- == 0) {
+        struck_ = operation;
+        // A recorded call is recorded before it fails.
+        struckCall_.reset();
+        if (!calls_.empty() && calls_.back().starts_with(operation + "(")) struckCall_ = calls_.size() - 1;
+        Raise(std::exchange(countdown_, std::nullopt)->Kind);
+    }
+}
+
+void ScriptedHost::AnswerNil() {
+    for (auto& [operation, answer] : answers_)
+        if (std::holds_alternative<Ref<IInterface>>(answer)) answer = Ref<IInterface>{};
+    AppType.reset();
+    PrintInfoSet.reset();
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 #include "framework/services/f_Kelvora_QN_Common_Context.h"
 #include "platform/rtl/ClassInfo.h"
@@ -13,6 +14,8 @@ struct TScriptedAccount {
 };
 
 enum TFailureKind { fkBusiness, fkPlain };
+
+class ScriptedService;
 
 /// The messages of the two kinds of failure.
 inline constexpr char kBusinessFailure[] = "业务错误";
@@ -59,6 +62,18 @@ public:
     void FailAfter(int skipped, TFailureKind kind) { countdown_ = {skipped, kind}; }
     /// Withdraws `FailAfter`, and tells whether it had struck.
     bool EndFailure() { return !std::exchange(countdown_, std::nullopt); }
+    /// The operation that the last `FailAfter` made throw.
+    const String& StruckOperation() const { return struck_; }
+    /// Where the call that it made throw stands among those that `TakeCalls` gives; none for an operation
+    /// that is not recorded.
+    std::optional<std::size_t> StruckCall() const { return struckCall_; }
+    /// Has every operation that answers an object answer nil from now on, the settings that it reads
+    /// included. Questions and changes keep their answers.
+    void AnswerNil();
+
+    /// Whether the service for the published property of this name may have been used: whether it has
+    /// been called at all, or is a plain value.
+    bool Used(const String& property) const;
 
     /// The calls since the last time.
     TStringDynArray TakeCalls() { return std::exchange(calls_, {}); }
@@ -93,10 +108,13 @@ private:
     };
 
     std::map<String, Ref<IInterface>> services_;
+    std::set<const ScriptedService*> used_;
     std::map<String, TVariant> answers_;
     std::map<String, std::function<void()>> actions_;
     std::map<String, TFailureKind> failures_;
     std::optional<Countdown> countdown_;
+    String struck_;
+    std::optional<std::size_t> struckCall_;
     TStringDynArray calls_;
     bool progressOpen_ = false;
 };

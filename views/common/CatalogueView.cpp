@@ -44,10 +44,19 @@ void TCatalogueView::UseFrame(const TCatalogueLayout& frame, const TCatalogueTex
 void TCatalogueView::ShowRows(Ref<IDataSet> rows) {
     FDataSource->Bind(std::move(rows));
     frame_->chkSelectAll->SetChecked(false);
+    listed_ = true;
 }
 
 void TCatalogueView::FollowCompany() {
-    if (Changes(FNsrsbh, CurrentNsrsbh())) Reload();
+    const String nsrsbh = CurrentNsrsbh();
+    if (nsrsbh == FNsrsbh) return;
+    // No row of the last company stays under the next, whose list is loaded again until a load works.
+    FNsrsbh.clear();
+    frame_->List->Clear();
+    frame_->chkSelectAll->SetChecked(false);
+    listed_ = false;
+    Reload();
+    if (listed_) FNsrsbh = nsrsbh;
 }
 
 void TCatalogueView::FormPaint() {

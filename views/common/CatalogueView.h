@@ -35,7 +35,7 @@ protected:
     /// Shows the result of a query, with nothing ticked.
     void ShowRows(Ref<IDataSet> rows);
     bool HasTickedRows() const { return frame_->List->SelectedCount() > 0; }
-    /// Reloads the list if another company has become current.
+    /// Reloads the list if another company has become current, or if loading it for this one failed.
     void FollowCompany();
 
     /// Shows the user why the business layer refuses `action`, if it does.
@@ -75,6 +75,8 @@ private:
 
     const TCatalogueLayout* frame_ = nullptr;
     TCatalogueTexts texts_{};
+    /// Whether a query has shown its rows since this was last cleared.
+    bool listed_ = false;
 };
 
 }  // namespace kv

@@ -30,7 +30,13 @@ void TfrmVexa::RefreshCompany() {
     const String nsrsbh = CurrentNsrsbh();
     if (nsrsbh == FNsrsbh) return;
     FNsrsbh = nsrsbh;
-    LoadPage();
+    try {
+        LoadPage();
+    } catch (...) {
+        // Otherwise the page of the last company would stay for good.
+        FNsrsbh.clear();
+        throw;
+    }
 }
 
 void TfrmVexa::FormCreate() {

@@ -237,6 +237,17 @@ TEST_F(IntelligentCode, ShowsTheHandWhereAClickPicksACode) {
     EXPECT_EQ(cursor, crDefault);
 }
 
+TEST_F(IntelligentCode, CentresTheSelectAllBoxInTheHeaderCellOfTheCheckColumn) {
+    OpenQuietly();
+    const TRect list = List().BoundsRect();
+    const TRect box = view->chkSelectAll->BoundsRect();
+    const int border = List().GetBorderWidth();
+    const double cellMiddleX = list.Left + border + List().Header().Columns()[0].GetWidth() / 2.0;
+    const double cellMiddleY = list.Top + border + List().Header().GetHeight() / 2.0;
+    EXPECT_NEAR((box.Left + box.Right) / 2.0, cellMiddleX, 1);
+    EXPECT_NEAR((box.Top + box.Bottom) / 2.0, cellMiddleY, 1);
+}
+
 TEST_F(IntelligentCode, IsWorkedByTheKeyboardInTheOrderOfTheEye) {
     OpenQuietly();
     view->chkSelectAll->SetFocus();

@@ -59,6 +59,21 @@ TEST_F(Customers, LoadOnceForEachCompany) {
     EXPECT_CALLS("QueryCustomer()");
 }
 
+TEST_F(Customers, OfTheLastCompanyAreGoneWhileTheNextFailsToLoad) {
+    Open();
+    host.Nsrsbh = "2";
+    for (const TFailureKind kind : {fkBusiness, fkPlain}) {
+        host.Fail("QueryCustomer", kind);
+        Application().Guard([this] { view->RefreshCompany(); });
+        EXPECT_TRUE(Column(1).empty());
+    }
+    TakeErrors();
+    host.TakeCalls();
+    view->RefreshCompany();
+    EXPECT_CALLS("QueryCustomer()");
+    EXPECT_EQ(Column(1).size(), 3u);
+}
+
 TEST_F(Customers, AreSearchedByEnterAndBothButtons) {
     OpenQuietly();
     Click(*view->chkSelectAll);

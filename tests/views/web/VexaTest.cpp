@@ -137,6 +137,19 @@ TEST_F(VexaPage, TellsWhyItCannotShowThePageAndTriesAgainAtTheNextShow) {
     EXPECT_THAT(NextRequest(), testing::StartsWith(Query(host.Accounts[0])));
 }
 
+TEST_F(VexaPage, LoadsAgainForACompanyWhoseAccountCouldNotBeRead) {
+    Open();
+    NextRequest();
+    host.Nsrsbh = "B";
+    for (const TFailureKind kind : {fkBusiness, fkPlain}) {
+        host.Fail("GetAccountByNsrsbh", kind);
+        Application().Guard([this] { view->RefreshCompany(); });
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(kBusinessFailure, kPlainFailure));
+    view->RefreshCompany();
+    EXPECT_THAT(NextRequest(), testing::StartsWith(Query(host.Accounts[1])));
+}
+
 TEST_F(VexaPage, KeepsThePreviousPageForACompanyWithoutAnAccount) {
     Open();
     NextRequest();

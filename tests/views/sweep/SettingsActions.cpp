@@ -1,0 +1,156 @@
+#include "tests/support/MemoryDataSet.h"
+#include "tests/support/Paths.h"
+#include "tests/views/settings/SettingsTest.h"
+#include "tests/views/sweep/Sweep.h"
+#include "views/coding/f_Kelvora_QN_UIJCXX_GoodsTaxClassCoding.h"
+#include "views/settings/f_Kelvora_QNV_JCXX_FPCYXXSetting.h"
+#include "views/settings/f_Kelvora_QNV_JCXX_KPJSetting.h"
+#include "views/settings/f_Kelvora_QNV_JCXX_QYXXSetting.h"
+#include "views/settings/f_Kelvora_QNV_JCXX_QdSetting.h"
+
+namespace kv {
+namespace {
+
+using Main = TfrmJcxxMain;
+
+void Store(ScriptedHost& host, const char* operation, Ref<IDataSet> rows) {
+    host.Answer(operation, rows);
+}
+
+/// Two companies, A and B, with believable settings for both.
+void StoreSettings(ScriptedHost& host) {
+    host.Nsrsbh = host.Accounts[0].Nsrsbh = "A";
+    host.Accounts[1].Nsrsbh = "B";
+    host.AppRootPath = StagedFile("");
+    host.AppKinds = {{"01", "航信税控发票开票系统（金税盘版）"}, {"05", "百旺开票软件（税控盘版）"}};
+    host.PrintInfoSet = {
+        {"PrintSalesListAfterIssued", "True"}, {"PrinterIndex", "0"}, {"OffSetY", "5"}, {"OffSetX", "-2"}};
+    Store(host, "GetThirdpartyAppInfo",
+          MakeDataSet({"KPXTLX", "XTLJ", "DLZH", "DLMM", "KL", "SKPMM"},
+                      {{"05", "C:\\kp.exe", "admin", "pw", "kl", "skp"}}));
+    host.Answer("GetTaxClassEnableState", true);
+    Store(host, "GetBasicInfo",
+          MakeDataSet({"SQRDZ", "KPRMC", "SQRMC", "FHR", "KHHJZH"},
+                      {{"北京 010", "张三", "李四", nullptr, "工行 622"}}));
+    Store(host, "GetBillTypeInfo",
+          MakeDataSet({"FPLXDM", "FPLXMC", "DJKPXE"},
+                      {{0, "增值税专用发票", 1000}, {2, "增值税普通发票", nullptr}}));
+    Store(host, "GetGoodsTaxClassInfo",
+          MakeDataSet({"SPBM", "SPMC", "ZZSSL", "HZX", "KYZT"}, {{"1010", "谷物", "0.03", "是", "是"}}));
+    host.Answer("UpdateGoodsTaxClassCodingInfo", true);
+    host.Answer("GetUnassignedCodeHwmcList", TStringDynArray{"大米"});
+}
+
+/// Opens the view on the tab, and lets `change` change the page as a user would.
+template <class Page>
+std::function<void(TStage&)> OpenTab(
+    TXPTillerLabel* Main::*tab, std::function<void(Page&)> change = [](Page&) {}) {
+    return [tab, change](TStage& stage) {
+        StoreSettings(stage.host);
+        Main& view = stage.Show<Main>();
+        Click(*(view.*tab));
+        Pump();
+        // A page that failed to come up has nothing to change.
+        if (auto* page = dynamic_cast<Page*>(view.CurrentPage())) {
+            stage.typing = page;
+            change(*page);
+        }
+    };
+}
+
+/// Clicks the current page's save button.
+template <class Page>
+void Save(TStage& stage) {
+    if (auto* page = dynamic_cast<Page*>(stage.As<Main>().CurrentPage())) Click(*page->btnSave);
+}
+
+void ClickTab(TStage& stage, TXPTillerLabel* Main::*tab) {
+    Click(*(stage.As<Main>().*tab));
+    Pump();
+}
+
+void ChangeUser(TfrmKPJSetting& page) {
+    Retype(*page.edtUsername, "admin2");
+}
+
+}  // namespace
+
+std::vector<TSweptAction> SettingsActions() {
+    return {
+        {"设置 开票系统 保存", OpenTab<TfrmKPJSetting>(&Main::lbSoftSet, ChangeUser), Save<TfrmKPJSetting>,
+         kSavedNotice, kSavedNotice, "SaveKPXTXX(A, 05, C:\\kp.exe, admin2"},
+        {"设置 开票系统 离开时保存", OpenTab<TfrmKPJSetting>(&Main::lbSoftSet, ChangeUser),
+         [](TStage& stage) { ClickTab(stage, &Main::lbQyxx); }, kSavedNotice, kSavedNotice,
+         "SaveKPXTXX(A, 05, C:\\kp.exe, admin2"},
+        {"设置 换公司",
+         [](TStage& stage) {
+             OpenTab<TfrmKPJSetting> (&Main::lbSoftSet)(stage);
+             // What the page shows belongs to the company that it leaves.
+             stage.typing = nullptr;
+         },
+         [](TStage& stage) {
+             stage.host.Nsrsbh = "B";
+             stage.HostCalls([&] { stage.As<Main>().RefreshCompany(); });
+         },
+         "GetThirdpartyAppInfo(B)"},
+        {"设置 显示",
+         [](TStage& stage) {
+             OpenTab<TfrmKPJSetting> (&Main::lbSoftSet)(stage);
+             stage.form->Hide();
+             stage.host.Nsrsbh = "B";
+             stage.typing = nullptr;
+         },
+         [](TStage& stage) { stage.ShowAgain(); }, "GetThirdpartyAppInfo(B)"},
+        {"设置 改动后换公司",
+         [](TStage& stage) {
+             OpenTab<TfrmKPJSetting>(&Main::lbSoftSet, ChangeUser)(stage);
+             stage.typing = nullptr;
+         },
+         [](TStage& stage) {
+             stage.host.Nsrsbh = "B";
+             stage.HostCalls([&] { stage.As<Main>().RefreshCompany(); });
+         },
+         "GetThirdpartyAppInfo(B)", kSavedNotice, "SaveKPXTXX(A, 05, C:\\kp.exe, admin2"},
+        {"设置 发票信息 打开", OpenTab<TfrmKPJSetting>(&Main::lbSoftSet),
+         [](TStage& stage) { ClickTab(stage, &Main::lbCYXX); }, "GetBillTypeInfo()"},
+        {"设置 发票信息 保存",
+         OpenTab<TfrmFPCYXXSetting>(&Main::lbCYXX,
+                                    [](TfrmFPCYXXSetting& page) { Retype(*page.XPTEdt_FHR, "王五"); }),
+         Save<TfrmFPCYXXSetting>, kSavedNotice, kSavedNotice, "UpdateBillTypeInfo("},
+        {"设置 发票信息 离开时保存",
+         OpenTab<TfrmFPCYXXSetting>(&Main::lbCYXX,
+                                    [](TfrmFPCYXXSetting& page) { Retype(*page.XPTEdt_FHR, "王五"); }),
+         [](TStage& stage) { ClickTab(stage, &Main::lbSoftSet); }, kSavedNotice, kSavedNotice,
+         "UpdateBillTypeInfo("},
+        {"设置 企业信息 保存",
+         OpenTab<TfrmQYXXSetting>(&Main::lbQyxx,
+                                  [](TfrmQYXXSetting& page) {
+                                      if (page.VST_BillTypeInfo->Nodes().size() < 2) return;
+                                      TypeInCell(page.VST_BillTypeInfo, 1, 2, "二店");
+                                      PressKey(VK_RETURN);
+                                  }),
+         Save<TfrmQYXXSetting>, kSavedNotice, kSavedNotice, "SetWDMC(B, 二店)"},
+        {"设置 清单打印 保存",
+         OpenTab<TfrmQdSetting>(&Main::lbQdSet,
+                                [](TfrmQdSetting& page) { Retype(*page.edtUpDownOffset, "7"); }),
+         Save<TfrmQdSetting>, "ShowMessageByCode(1)", "ShowMessageByCode(1)", "SetValue(OffSetX"},
+        {"税收分类编码 打开", OpenTab<TfrmKPJSetting>(&Main::lbSoftSet),
+         [](TStage& stage) { ClickTab(stage, &Main::lbSsFlbm); }, "GetGoodsTaxClassInfo("},
+        {"税收分类编码 查询",
+         OpenTab<TFrm_GoodsTaxClassCoding>(
+             &Main::lbSsFlbm, [](TFrm_GoodsTaxClassCoding& page) { Retype(*page.edtSSFLBM, "1010"); }),
+         [](TStage& stage) {
+             if (auto* page = dynamic_cast<TFrm_GoodsTaxClassCoding*>(stage.As<Main>().CurrentPage()))
+                 Click(*page->btnSeek);
+         },
+         "GetGoodsTaxClassInfo(1010"},
+        {"税收分类编码 更新", OpenTab<TFrm_GoodsTaxClassCoding>(&Main::lbSsFlbm),
+         [](TStage& stage) {
+             if (auto* page = dynamic_cast<TFrm_GoodsTaxClassCoding*>(stage.As<Main>().CurrentPage()))
+                 Click(*page->btnUpdate);
+         },
+         "ShowModal()", "ShowInfo(更新成功。)", "SetLatestUpdateTime("},
+    };
+}
+
+}  // namespace kv
