@@ -154,6 +154,13 @@ void TypeText(StringView text) {
     TypeText(ToWide(text));
 }
 
+void TabAndType(int stops, std::wstring_view text) {
+    for (int stop = 0; stop < stops; ++stop) {
+        PressKey(VK_TAB);
+        TypeText(text);
+    }
+}
+
 void SetClipboardText(std::wstring_view text) {
     if (!WaitUntil([] { return OpenClipboard(nullptr); })) return;
     const Finally close{CloseClipboard};
@@ -227,14 +234,14 @@ DesktopTest::DesktopTest() {
         errors_.push_back(error.what());
     };
     MoveMouseOnScreen({0, 0});
+    census_ = TakeCensus();
 }
 
 DesktopTest::~DesktopTest() {
     Pump();
     Application().OnException = nullptr;
     EXPECT_EQ(errors_, TStringDynArray{}) << "Exceptions reached the application";
-    EXPECT_EQ(TObject::LiveCount(), objects_) << "Objects were left behind";
-    EXPECT_EQ(LiveHandleCount(), handles_) << "Handles were left behind";
+    EXPECT_EQ(TakeCensus(), census_) << "Objects, handles or windows were left behind";
 }
 
 FormTest::FormTest() {

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
+#include "tests/support/Census.h"
 
 // Works the desktop as a user would. Input goes through the system's queue, and each function returns when
 // the application has handled it. A handler that opens a modal form would therefore never return: say with
@@ -46,6 +47,8 @@ void PressKey(WORD key, TShiftState shift = {});
 void TypeText(std::wstring_view text);
 void TypeText(StringView text);
 void SetClipboardText(std::wstring_view text);
+/// Walks on through the tab order so many times, typing the text wherever it stops.
+void TabAndType(int stops, std::wstring_view text);
 
 /// What the screen shows at a point of the control, after pending paints.
 TColor PixelAt(TControl& control, TPoint at);
@@ -74,7 +77,8 @@ private:
 };
 
 /// Fails a test that lets an exception reach the application's handler unless it takes it from `Errors`, or
-/// that leaves objects or handles behind. Members of derived fixtures are gone by the time it counts.
+/// that leaves objects, handles or windows behind. Members of derived fixtures are gone by the time it
+/// counts.
 class DesktopTest : public testing::Test {
 protected:
     DesktopTest();
@@ -85,8 +89,7 @@ protected:
 
 private:
     TStringDynArray errors_;
-    int objects_ = TObject::LiveCount();
-    int handles_ = LiveHandleCount();
+    TCensus census_{};
 };
 
 /// A `DesktopTest` with an empty white form on the screen.

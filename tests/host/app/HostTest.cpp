@@ -2,6 +2,8 @@
 
 #include "host/app/Host.h"
 #include "host/business/SampleData.h"
+#include "host/services/MessageForm.h"
+#include "tests/support/Census.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Paths.h"
@@ -35,6 +37,60 @@ TEST_F(Host, UnloadsTheModuleAndCanLoadItAgain) {
         }
         EXPECT_EQ(GetModuleHandleW(L"QNVJCXX.dll"), nullptr);
         EXPECT_FALSE(OpenSharedMapping(false));
+    }
+}
+
+TControl& Find(const TWinControl& form, StringView name) {
+    TControl* control = form.FindChildControl(name);
+    if (!control) throw Exception{"No control " + String{name}};
+    return *control;
+}
+
+/// Opens each view through its tab and works in it a little, switches company, and adds goods in the dialog
+/// without saving them, as a user would in a short day.
+void UseEveryView(THost& host) {
+    ShowAndWait(host.MainForm());
+    for (const char* view : {kGoodsView, kCustomersView, kSettingsView, kWebView}) {
+        Click(Find(host.MainForm(), String{"tab"} + view));
+        Pump();
+        TabAndType(4, L"茶");
+    }
+    const TForm& settings = host.OpenView(kSettingsView);
+    for (const char* tab : {"lbSsFlbm", "lbQdSet", "lbQyxx", "lbCYXX", "lbSmkpsz", "lbSoftSet"}) {
+        Click(Find(settings, tab));
+        Pump();
+    }
+    const bool trader = host.Business().Store->Nsrsbh() == kSampleTrader;
+    host.SwitchCompany(trader ? kSampleRestaurant : kSampleTrader);
+    const TForm& goods = host.OpenView(kGoodsView);
+    Pump();
+    const WhenModal edit{[](TForm& dialog) {
+        Click(Find(dialog, "edtSPMC"));
+        TabAndType(4, L"茶");
+        PressKey(VK_ESCAPE);
+    }};
+    Click(Find(goods, "btnNewlyAdd"));
+}
+
+TEST_F(Host, LeavesNothingBehindWhenUnloadedWithItsViewsUsed) {
+    const TCensus before = TakeCensus();
+    std::optional<TProcessUse> process;
+    for (int round = 1; round <= 3; ++round) {
+        {
+            // The service keeps what it was asked, so each round has its own.
+            const LoopbackServer server;
+            options.WebUrl = server.Address() + "/vexa";
+            options.ScanUrl = server.Address() + "/smkp";
+            THost host{options};
+            host.Messages().OnWaiting = [](TMessageForm& box) { box.ModalResult = kAnswerNo; };
+            UseEveryView(host);
+        }
+        EXPECT_EQ(GetModuleHandleW(L"QNVJCXX.dll"), nullptr) << "after round " << round;
+        EXPECT_EQ(TakeCensus(), before) << "after round " << round;
+        if (!process)
+            process = TakeProcessUse();
+        else
+            EXPECT_EQ(TakeProcessUse(), process) << "after round " << round;
     }
 }
 

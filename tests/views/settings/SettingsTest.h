@@ -11,22 +11,28 @@ namespace kv {
 inline constexpr char kLeaveQuestion[] = "ShowQuestion(当前设置已经变化，是否保存？)";
 inline constexpr char kSavedNotice[] = "ShowMessageByCode(6)";
 
-/// The basic-settings view on a host that has two companies, A and B, and believable settings for A.
+/// Gives the host two companies, A and B, and believable settings for A.
+inline void FillSettings(ScriptedHost& host) {
+    const auto store = [&host](const String& operation, const Ref<IDataSet>& data) {
+        host.Answer(operation, data);
+    };
+    host.Nsrsbh = host.Accounts[0].Nsrsbh = "A";
+    host.Accounts[1].Nsrsbh = "B";
+    host.AppRootPath = StagedFile("");
+    host.AppKinds = {{"01", "航信税控发票开票系统（金税盘版）"}, {"05", "百旺开票软件（税控盘版）"}};
+    store("GetThirdpartyAppInfo", MakeDataSet({"KPXTLX", "XTLJ", "DLZH", "DLMM", "KL", "SKPMM"},
+                                              {{"05", "C:\\kp.exe", " admin ", "pw", "kl", "skp"}}));
+    host.Answer("GetTaxClassEnableState", true);
+    store("GetBasicInfo", MakeDataSet({"SQRDZ", "KPRMC", "SQRMC", "FHR", "KHHJZH"},
+                                      {{" 北京 010 ", "张三", "李四", nullptr, "工行 622"}}));
+    store("GetBillTypeInfo", MakeDataSet({"FPLXDM", "FPLXMC", "DJKPXE"},
+                                         {{0, " 增值税专用发票 ", 1000}, {2, "增值税普通发票", nullptr}}));
+}
+
+/// The basic-settings view on a host filled by `FillSettings`.
 class SettingsTest : public ViewTest<TfrmJcxxMain> {
 protected:
-    SettingsTest() {
-        host.Nsrsbh = host.Accounts[0].Nsrsbh = "A";
-        host.Accounts[1].Nsrsbh = "B";
-        host.AppRootPath = StagedFile("");
-        host.AppKinds = {{"01", "航信税控发票开票系统（金税盘版）"}, {"05", "百旺开票软件（税控盘版）"}};
-        StoreSystem("05");
-        host.Answer("GetTaxClassEnableState", true);
-        StoreData("GetBasicInfo", MakeDataSet({"SQRDZ", "KPRMC", "SQRMC", "FHR", "KHHJZH"},
-                                              {{" 北京 010 ", "张三", "李四", nullptr, "工行 622"}}));
-        StoreData("GetBillTypeInfo",
-                  MakeDataSet({"FPLXDM", "FPLXMC", "DJKPXE"},
-                              {{0, " 增值税专用发票 ", 1000}, {2, "增值税普通发票", nullptr}}));
-    }
+    SettingsTest() { FillSettings(host); }
 
     void StoreData(const String& operation, const Ref<IDataSet>& data) { host.Answer(operation, data); }
     void StoreSystem(const char* code) {
