@@ -14,6 +14,7 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Routines.h"
 #include "platform/rtl/Windows.h"
+#include "resources/columns/GoodsColumns.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/MemoryDataSet.h"
 #include "tests/support/Trees.h"
@@ -33,24 +34,6 @@ constexpr int kBindRuns = 3;
 constexpr int kSortRuns = 4;
 constexpr int kSelectRuns = 5;
 constexpr int kNameColumn = 2;
-
-constexpr TBoundColumn kGoodsColumns[] = {
-    {{.Width = 25, .Alignment = taCenter, .Fixed = true}},
-    {{.Text = "       编码", .Width = 100}, "SPBM", skText},
-    {{.Text = "                     名称", .Width = 200}, "SPMC", skText},
-    {{.Text = "   税率", .Width = 60}, "SLV", skNumber},
-    {{.Text = "     规格型号", .Width = 100}, "GGXH", skText},
-    {{.Text = "   单位", .Width = 60}, "JLDW", skText},
-    {{.Text = "单价", .Width = 80, .Alignment = taRightJustify}, "DJ", skNumber},
-    {{.Text = "       含税单价", .Width = 120, .Alignment = taRightJustify}, "", skNumber, "DJ"},
-    {{.Text = "    税收分类编码", .Width = 120}, "SSFLBM", skText},
-    {{.Text = "    税收分类名称", .Width = 120}, "SSFLMC", skText},
-    {{.Text = "   享受优惠政策", .Width = 100}, "XSYHZC", skText},
-    {{.Text = "    优惠类型", .Width = 100}, "YHZCDM", skText},
-    {{.Text = "                           备注", .Width = 250}, "BZ", skText},
-};
-constexpr int kTaxIncludedColumn = 7;
-constexpr int kPreferenceColumn = 10;
 
 // Timing
 
@@ -112,7 +95,7 @@ Ref<IDataSet> GoodsDataSet(int records) {
 
 /// The two columns whose texts the goods list computes.
 void GoodsComputedText(TVirtualNode*, int column, String& text, const String&, IDataRow& row) {
-    if (column == kTaxIncludedColumn) {
+    if (column == kTaxIncludedPriceColumn) {
         const double price = row.GetFloatValue("DJ");
         text = FloatToStr(row.GetBooleanValue("HSJBZ") ? price : price * (row.GetFloatValue("SLV") + 1));
     } else if (column == kPreferenceColumn) {
