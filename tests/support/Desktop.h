@@ -97,6 +97,14 @@ class FormTest : public DesktopTest {
 protected:
     FormTest();
 
+    /// A control as it is made, on the form, with nothing set.
+    template <class Control>
+    Control& Place() {
+        Control* control = form->Create<Control>();
+        control->SetParent(form.get());
+        return *control;
+    }
+
     template <class Control>
     Control& Add(TRect bounds, TWinControl* parent = nullptr) {
         Control* control = form->Create<Control>();

@@ -8,15 +8,7 @@ namespace kv {
 namespace {
 
 /// What a layout that sets nothing gets: each control as it is made, on a form.
-class NewButton : public FormTest {
-protected:
-    template <class Control>
-    Control& Place() {
-        Control* control = form->Create<Control>();
-        control->SetParent(form.get());
-        return *control;
-    }
-};
+using NewButton = FormTest;
 
 TEST_F(NewButton, SpeedButtonIsAModernBlueFace) {
     const auto& button = Place<TModalSpeedButton>();

@@ -9,15 +9,7 @@ namespace kv {
 namespace {
 
 /// What a layout that sets nothing gets: each control as it is made, on a form.
-class NewControl : public FormTest {
-protected:
-    template <class Control>
-    Control& Place() {
-        Control* control = form->Create<Control>();
-        control->SetParent(form.get());
-        return *control;
-    }
-};
+using NewControl = FormTest;
 
 TEST_F(NewControl, EditsStartPlainAndEmpty) {
     for (TKvCustomEdit* edit :
