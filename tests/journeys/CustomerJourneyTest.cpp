@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "host/app/Host.h"
-#include "host/services/MessageForm.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/rtl/Files.h"
 #include "platform/rtl/Scope.h"
 #include "platform/tree/VirtualStringTree.h"
-#include "tests/support/Desktop.h"
+#include "tests/journeys/Journey.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Trees.h"
 
@@ -19,24 +17,10 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-class CustomerJourney : public DesktopTest {
+class CustomerJourney : public Journey {
 protected:
-    CustomerJourney() {
-        host.Messages().OnWaiting = [this](TMessageForm& box) {
-            told.push_back(box.Text);
-            box.ModalResult = kAnswerYes;
-        };
-        ShowAndWait(host.MainForm());
-        Pump();
-    }
-
-    template <class T = TControl>
-    static T& Find(const TWinControl& form, StringView name) {
-        T* control = dynamic_cast<T*>(form.FindChildControl(name));
-        if (!control) throw Exception{"No control " + String{name}};
-        return *control;
-    }
-    TVirtualStringTree& List() { return Find<TVirtualStringTree>(customers, "vstCustomerInfo"); }
+    CustomerJourney() : Journey{kCustomersView} {}
+    TVirtualStringTree& List() { return Find<TVirtualStringTree>(view, "vstCustomerInfo"); }
 
     /// The stored customers of this name in a company, as "number|address|telephone|bank|account|remark".
     TStringDynArray Stored(const String& company, const String& name) {
@@ -55,7 +39,7 @@ protected:
 
     /// Searches the list by keyboard, and ticks the only row found.
     void SearchAndTick(const String& name) {
-        Click(Find(customers, "edtKHXX"));
+        Click(Find(view, "edtKHXX"));
         PressKey(VK_HOME, {ssCtrl});
         PressKey(VK_END, {ssCtrl, ssShift});
         TypeText(name);
@@ -69,11 +53,7 @@ protected:
         return ScopedValue{ChooseFile, [fileName](const TOpenDialog&) { return std::optional{fileName}; }};
     }
 
-    THost host{{ScratchDir() / L"journey" / testing::UnitTest::GetInstance()->current_test_info()->name(),
-                StageDir()}};
-    TForm& customers = host.OpenView(kCustomersView);
     const String home = host.Business().Store->Nsrsbh();
-    TStringDynArray told;
 };
 
 constexpr char kName[] = "南京松涛茶叶有限公司";
@@ -90,7 +70,7 @@ TEST_F(CustomerJourney, AddModifyExportAndImportIntoAnotherCompany) {
             TypeText("南京市鼓楼区中山路1号 025-8888001");
             Click(Find(dialog, "btnSave"));
         }};
-        Click(Find(customers, "btnNewlyAdd"));
+        Click(Find(view, "btnNewlyAdd"));
     }
     EXPECT_THAT(Stored(home, kName), ElementsAre("91320100MA1XYZ001K||南京市鼓楼区中山路1号 025-8888001|||"));
 
@@ -102,7 +82,7 @@ TEST_F(CustomerJourney, AddModifyExportAndImportIntoAnotherCompany) {
             TypeText("月结");
             Click(Find(dialog, "btnSave"));
         }};
-        Click(Find(customers, "btnModify"));
+        Click(Find(view, "btnModify"));
     }
     EXPECT_THAT(Stored(home, kName),
                 ElementsAre("91320100MA1XYZ001K||南京市鼓楼区中山路1号 025-8888001|||月结"));
@@ -115,7 +95,7 @@ TEST_F(CustomerJourney, AddModifyExportAndImportIntoAnotherCompany) {
     ClickCell(List(), 0, 1);
     {
         const auto choice = ChoosingFile(file);
-        Click(Find(customers, "btnExportKH"));
+        Click(Find(view, "btnExportKH"));
     }
     EXPECT_TRUE(FileExists(file));
     EXPECT_THAT(told, Contains("客户信息导出成功,本次共导出1条客户记录。"));
@@ -131,7 +111,7 @@ TEST_F(CustomerJourney, AddModifyExportAndImportIntoAnotherCompany) {
     ASSERT_THAT(Stored(other->Nsrsbh, kName), ElementsAre());
     {
         const auto choice = ChoosingFile(file);
-        Click(Find(customers, "btnImport"));
+        Click(Find(view, "btnImport"));
     }
     EXPECT_THAT(told, Contains("本次成功导入客户:1条, 失败:0条"));
     // The file holds address and telephone as one text, which the import takes as the address.

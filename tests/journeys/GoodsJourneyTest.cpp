@@ -1,10 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "host/app/Host.h"
-#include "host/services/MessageForm.h"
 #include "platform/tree/VirtualStringTree.h"
-#include "tests/support/Desktop.h"
-#include "tests/support/Paths.h"
+#include "tests/journeys/Journey.h"
 #include "tests/support/Trees.h"
 
 // A user looks after one goods record in the real module and host, and each step is checked in the database.
@@ -14,24 +11,10 @@ namespace {
 
 using testing::ElementsAre;
 
-class GoodsJourney : public DesktopTest {
+class GoodsJourney : public Journey {
 protected:
-    GoodsJourney() {
-        host.Messages().OnWaiting = [this](TMessageForm& box) {
-            told.push_back(box.Text);
-            box.ModalResult = kAnswerYes;
-        };
-        ShowAndWait(host.MainForm());
-        Pump();
-    }
-
-    template <class T = TControl>
-    static T& Find(const TWinControl& form, StringView name) {
-        T* control = dynamic_cast<T*>(form.FindChildControl(name));
-        if (!control) throw Exception{"No control " + String{name}};
-        return *control;
-    }
-    TVirtualStringTree& List() { return Find<TVirtualStringTree>(goods, "vstGoodsInfo"); }
+    GoodsJourney() : Journey{kGoodsView} {}
+    TVirtualStringTree& List() { return Find<TVirtualStringTree>(view, "vstGoodsInfo"); }
 
     /// The stored goods of this name, as "code|model|classification code".
     TStringDynArray Stored(const String& name) {
@@ -45,7 +28,7 @@ protected:
 
     /// Searches the list for a name, and ticks the only row found.
     void SearchAndTick(const String& name) {
-        Click(Find(goods, "edtSPXX"));
+        Click(Find(view, "edtSPXX"));
         PressKey(VK_HOME, {ssCtrl});
         PressKey(VK_END, {ssCtrl, ssShift});
         TypeText(name);
@@ -71,11 +54,6 @@ protected:
             "SELECT class_code FROM goods WHERE company = ? AND name = ?", host.Business().Store->Nsrsbh(),
             name);
     }
-
-    THost host{{ScratchDir() / L"journey" / testing::UnitTest::GetInstance()->current_test_info()->name(),
-                StageDir()}};
-    TForm& goods = host.OpenView(kGoodsView);
-    TStringDynArray told;
 };
 
 constexpr char kName[] = "大红袍红茶";
@@ -89,7 +67,7 @@ TEST_F(GoodsJourney, AddModifyQueryCodeAndDelete) {
             Click(Find(dialog, "btnHelp"));
             Click(Find(dialog, "btnSave"));
         }};
-        Click(Find(goods, "btnNewlyAdd"));
+        Click(Find(view, "btnNewlyAdd"));
     }
     ASSERT_EQ(Stored(kName).size(), 1u);
     const String code = Stored(kName)[0].substr(0, Stored(kName)[0].find('|'));
@@ -102,7 +80,7 @@ TEST_F(GoodsJourney, AddModifyQueryCodeAndDelete) {
             TypeInto(dialog, "edtGGXH", "礼盒装250g");
             Click(Find(dialog, "btnSave"));
         }};
-        Click(Find(goods, "btnModify"));
+        Click(Find(view, "btnModify"));
     }
     EXPECT_THAT(Stored(kName), ElementsAre(code + "|礼盒装250g|1030308000000000000"));
 
@@ -112,7 +90,7 @@ TEST_F(GoodsJourney, AddModifyQueryCodeAndDelete) {
             TypeInto(popup, "edtGGXH", "礼盒装250g");
             Click(Find(popup, "btnSearch"));
         }};
-        Click(Find(goods, "btnQuery"));
+        Click(Find(view, "btnQuery"));
     }
     EXPECT_THAT(ColumnTexts(List(), 2), ElementsAre(kName));
 
@@ -123,14 +101,14 @@ TEST_F(GoodsJourney, AddModifyQueryCodeAndDelete) {
             ClickCell(Find<TVirtualStringTree>(picker, "vstGoodsTaxClassInfo"), 0, 1);
             Click(Find(picker, "btnConfirm"));
         }};
-        Click(Find(goods, "btnBatchAssignCode"));
+        Click(Find(view, "btnBatchAssignCode"));
     }
     EXPECT_THAT(Stored(kName), ElementsAre(code + "|礼盒装250g|1010101000000000000"));
     EXPECT_THAT(ColumnTexts(List(), 8), ElementsAre("1010101000000000000"));
 
     // Deleted, once confirmed.
     ClickCell(List(), 0, 2);
-    Click(Find(goods, "btnDelete"));
+    Click(Find(view, "btnDelete"));
     EXPECT_THAT(Stored(kName), ElementsAre());
     EXPECT_THAT(told, testing::Contains("确定要删除选中的商品信息吗？"));
 }
@@ -162,7 +140,7 @@ TEST_F(GoodsJourney, CodeIntelligentlyWithOneCorrectionByHand) {
             EXPECT_EQ(ColumnTexts(list, 3).at(gift), kStationery);
             Click(Find(form, "btnSave"));
         }};
-        Click(Find(goods, "btnAutoAssignCode"));
+        Click(Find(view, "btnAutoAssignCode"));
     }
     EXPECT_THAT(told, testing::Contains("商品智能赋码信息保存成功。"));
     EXPECT_EQ(ClassOf(kGift), kStationery);
