@@ -6,6 +6,7 @@
 
 #include "bench/GoodsList.h"
 #include "bench/Report.h"
+#include "bench/Timing.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Scope.h"

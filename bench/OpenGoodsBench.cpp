@@ -5,6 +5,7 @@
 
 #include "bench/GoodsList.h"
 #include "bench/Report.h"
+#include "bench/Timing.h"
 #include "host/business/Business.h"
 #include "host/business/Catalogue.h"
 #include "host/business/GoodsManager.h"

@@ -4,11 +4,11 @@
 // go to the error output. A figure over its limit fails the run.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cwchar>
 
 #include "bench/Report.h"
+#include "bench/Timing.h"
 #include "framework/list/TickedRows.h"
 #include "platform/forms/Form.h"
 #include "platform/rtl/Format.h"
@@ -36,15 +36,6 @@ constexpr int kSelectRuns = 5;
 constexpr int kNameColumn = 2;
 
 // Timing
-
-using Clock = std::chrono::steady_clock;
-
-template <class Action>
-double Milliseconds(Action&& action) {
-    const auto start = Clock::now();
-    action();
-    return std::chrono::duration<double, std::milli>{Clock::now() - start}.count();
-}
 
 double Median(std::vector<double> times) {
     std::ranges::sort(times);
