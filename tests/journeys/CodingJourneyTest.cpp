@@ -19,13 +19,6 @@ constexpr char kPeripherals[] = "1090511000000000000";
 /// Comes with the update.
 constexpr char kLamps[] = "1090416000000000000";
 
-template <class T = TControl>
-T& Find(const TWinControl& parent, StringView name) {
-    T* control = dynamic_cast<T*>(parent.FindChildControl(name));
-    if (!control) throw Exception{"找不到 " + String{name}};
-    return *control;
-}
-
 /// Runs a script inside each modal form of a name, once the form waits for the user.
 class ModalScripts {
 public:

@@ -20,13 +20,6 @@ protected:
         Pump();
     }
 
-    template <class T = TControl>
-    static T& Find(const TWinControl& form, StringView name) {
-        T* control = dynamic_cast<T*>(form.FindChildControl(name));
-        if (!control) throw Exception{"No control " + String{name}};
-        return *control;
-    }
-
     THost host{{ScratchDir() / L"journey" / testing::UnitTest::GetInstance()->current_test_info()->name(),
                 StageDir()}};
     TForm& view;

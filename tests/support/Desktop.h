@@ -28,6 +28,14 @@ void Pump();
 /// Shows a form and waits until it is active and painted.
 void ShowAndWait(TForm& form);
 
+/// The control of this name and class on a form, or an exception that names it.
+template <class T = TControl>
+T& Find(const TWinControl& form, StringView name) {
+    T* control = dynamic_cast<T*>(form.FindChildControl(name));
+    if (!control) throw Exception{"No control " + String{name}};
+    return *control;
+}
+
 TPoint CenterOf(const TControl& control);
 
 // Points are in the control's client area; without one, its centre is meant.

@@ -24,13 +24,6 @@
 namespace kv {
 namespace {
 
-template <class T = TControl>
-T& Find(const TWinControl& form, StringView name) {
-    T* control = dynamic_cast<T*>(form.FindChildControl(name));
-    if (!control) throw Exception{"No control " + String{name}};
-    return *control;
-}
-
 /// Walks the tab order of the focused form, typing Chinese text wherever it stops.
 void WalkAndType() {
     TabAndType(6, L"茶");

@@ -40,12 +40,6 @@ TEST_F(Host, UnloadsTheModuleAndCanLoadItAgain) {
     }
 }
 
-TControl& Find(const TWinControl& form, StringView name) {
-    TControl* control = form.FindChildControl(name);
-    if (!control) throw Exception{"No control " + String{name}};
-    return *control;
-}
-
 /// Opens each view through its tab and works in it a little, switches company, and adds goods in the dialog
 /// without saving them, as a user would in a short day.
 void UseEveryView(THost& host) {
