@@ -203,7 +203,7 @@ LayoutKit TDialogLayout::BuildFrame(TForm& form, const String& name, const Strin
     const int closeLeft = pnlTop->GetWidth() - kMargin - kCloseSize;
     LayoutKit::Name(KV_NAMED(lblTitle),
                     band.Label(title, {kMargin, 0, closeLeft - kMargin, kTitleHeight - 1}));
-    lblTitle->Font().SetHeight(-19);
+    lblTitle->Font().SetHeight(kTitleFontHeight);
     band.Add(KV_NAMED(picbtnClose),
              Bounds(closeLeft, (kTitleHeight - kCloseSize) / 2, kCloseSize, kCloseSize));
     picbtnClose->SetPngImg(TPNGObject::FromResource("CLOSE"));
