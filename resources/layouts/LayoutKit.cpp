@@ -15,6 +15,9 @@ constexpr int kCaptionWidth = 200;
 constexpr int kCaptionGap = 2;
 constexpr int kMarkWidth = 16;
 constexpr int kListItemHeight = 22;
+/// The box or circle of a check box or radio button, and the room between it and the caption.
+constexpr int kChoiceMarkSize = 14;
+constexpr int kChoiceMarkGap = 6;
 
 /// The colours of a button that draws its own face.
 struct ButtonColors {
@@ -45,8 +48,8 @@ void ApplyColors(TModalSpeedButton& button, const ButtonColors& colors) {
 /// The rest of its colours come with the house colours, at each show.
 void StyleChoice(auto& choice) {
     choice.Font().SetColor(kTextColor);
-    choice.SetThumbWidth(14);
-    choice.SetIconSpace(6);
+    choice.SetThumbWidth(kChoiceMarkSize);
+    choice.SetIconSpace(kChoiceMarkGap);
     choice.SetMouseInBorderColor(kHouseBlue);
     choice.SetMouseInInnerColor(kSelectionColor);
     choice.SetCheckedAreaSelectBorderColor(kHouseBlue);
