@@ -42,7 +42,7 @@ void TGoodsTaxClassCodingLayout::Build(TForm& form) {
     pnlTop->SetColor(clWhite);
     LayoutKit::Name(KV_NAMED(lblTitle),
                     kit.In(*pnlTop).Label("商品和服务税收分类编码", {0, 0, sheet.Width(), kTitleHeight - 1}));
-    lblTitle->Font().SetHeight(-19);
+    lblTitle->Font().SetHeight(kTitleFontHeight);
 
     kit.Dock(KV_NAMED(pnlQuery), alTop, kQueryHeight).SetColor(clWhite);
     const LayoutKit row = kit.In(*pnlQuery);

@@ -15,17 +15,41 @@ constexpr int kCaptionWidth = 200;
 constexpr int kCaptionGap = 2;
 constexpr int kMarkWidth = 16;
 constexpr int kListItemHeight = 22;
+/// The box or circle of a check box or radio button, and the room between it and the caption.
+constexpr int kChoiceMarkSize = 14;
+constexpr int kChoiceMarkGap = 6;
 
-void SetBorder(TModalSpeedButton& button, TColor color) {
-    button.SetLightColor(color);
-    button.SetShadowColor(color);
+/// The colours of a button that draws its own face.
+struct ButtonColors {
+    TColor Face;
+    TColor Hot;
+    TColor Pressed;
+    TColor Border;
+    TColor FocusBorder;
+    TColor Text;
+};
+
+constexpr ButtonColors kQuietColors{kQuietFace,   kQuietHot,     kQuietPressed,
+                                    kSheetBorder, kDialogBorder, kTextColor};
+constexpr ButtonColors kFlatColors{clWhite,    kSelectionColor,  kHouseBlue,
+                                   kHouseBlue, kFlatFocusBorder, kHouseBlue};
+
+void ApplyColors(TModalSpeedButton& button, const ButtonColors& colors) {
+    button.ButtonKind = mbkCustom;
+    button.SetColor(colors.Face);
+    button.SetHotTrackColor(colors.Hot);
+    button.SetColorWhenDown(colors.Pressed);
+    button.SetLightColor(colors.Border);
+    button.SetShadowColor(colors.Border);
+    button.SetBorderFocusColor(colors.FocusBorder);
+    button.Font().SetColor(colors.Text);
 }
 
 /// The rest of its colours come with the house colours, at each show.
 void StyleChoice(auto& choice) {
     choice.Font().SetColor(kTextColor);
-    choice.SetThumbWidth(14);
-    choice.SetIconSpace(6);
+    choice.SetThumbWidth(kChoiceMarkSize);
+    choice.SetIconSpace(kChoiceMarkGap);
     choice.SetMouseInBorderColor(kHouseBlue);
     choice.SetMouseInInnerColor(kSelectionColor);
     choice.SetCheckedAreaSelectBorderColor(kHouseBlue);
@@ -84,26 +108,14 @@ TModalSpeedButton& LayoutKit::MainButton(ButtonName named, const String& caption
 
 TModalSpeedButton& LayoutKit::QuietButton(ButtonName named, const String& caption, TRect bounds) const {
     auto& button = Button(named, caption, bounds);
-    button.ButtonKind = mbkCustom;
-    button.SetColor(kQuietFace);
-    button.SetHotTrackColor(kQuietHot);
-    button.SetColorWhenDown(kQuietPressed);
-    SetBorder(button, kSheetBorder);
-    button.SetBorderFocusColor(kDialogBorder);
+    ApplyColors(button, kQuietColors);
     button.SetBoldFocusBorder(true);
-    button.Font().SetColor(kTextColor);
     return button;
 }
 
 TModalSpeedButton& LayoutKit::FlatButton(ButtonName named, const String& caption, TRect bounds) const {
     auto& button = Button(named, caption, bounds);
-    button.ButtonKind = mbkCustom;
-    button.SetColor(clWhite);
-    button.SetHotTrackColor(kSelectionColor);
-    button.SetColorWhenDown(kHouseBlue);
-    SetBorder(button, kHouseBlue);
-    button.SetBorderFocusColor(kFlatFocusBorder);
-    button.Font().SetColor(kHouseBlue);
+    ApplyColors(button, kFlatColors);
     return button;
 }
 
@@ -194,7 +206,7 @@ LayoutKit TDialogLayout::BuildFrame(TForm& form, const String& name, const Strin
     const int closeLeft = pnlTop->GetWidth() - kMargin - kCloseSize;
     LayoutKit::Name(KV_NAMED(lblTitle),
                     band.Label(title, {kMargin, 0, closeLeft - kMargin, kTitleHeight - 1}));
-    lblTitle->Font().SetHeight(-19);
+    lblTitle->Font().SetHeight(kTitleFontHeight);
     band.Add(KV_NAMED(picbtnClose),
              Bounds(closeLeft, (kTitleHeight - kCloseSize) / 2, kCloseSize, kCloseSize));
     picbtnClose->SetPngImg(TPNGObject::FromResource("CLOSE"));

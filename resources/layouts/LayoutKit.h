@@ -25,6 +25,8 @@ inline constexpr TColor kBandLine = Rgb(0xED, 0xED, 0xED);
 inline constexpr TColor kSelectionColor = Rgb(0xE1, 0xF6, 0xFF);
 
 inline constexpr int kFieldHeight = 28;
+/// The title in the band across the top of a dialog or page.
+inline constexpr int kTitleFontHeight = -19;
 
 inline constexpr TAnchors kTopRight{akTop, akRight};
 inline constexpr TAnchors kFullWidth = NaturalAnchors(alTop);
