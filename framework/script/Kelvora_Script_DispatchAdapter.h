@@ -62,5 +62,9 @@ private:
 TVariant FromOleVariant(const VARIANT& value, TTypeKind kind = tkNone);
 /// A plain value for a script. Objects and interfaces become null.
 void ToOleVariant(const TVariant& value, VARIANT& result);
+/// Hands `dispatch` to a script as its result.
+void ReturnDispatch(Ref<IDispatch> dispatch, VARIANT& result);
+/// The parameters of a call, none when the script engine gives none.
+const DISPPARAMS& ParamsOf(const DISPPARAMS* params);
 
 }  // namespace kv
