@@ -158,14 +158,6 @@ TDispatchAdapter::~TDispatchAdapter() {
     if (OwnsObject && Object) std::exchange(Object, nullptr)->Free();
 }
 
-HRESULT WINAPI TDispatchAdapter::GetTypeInfoCount(UINT*) {
-    return E_NOTIMPL;
-}
-
-HRESULT WINAPI TDispatchAdapter::GetTypeInfo(UINT, LCID, ITypeInfo**) {
-    return E_NOTIMPL;
-}
-
 HRESULT WINAPI TDispatchAdapter::GetIDsOfNames(REFIID, LPOLESTR* names, UINT nameCount, LCID,
                                                DISPID* dispIds) {
     if (!dispIds || nameCount < 1 || !names || !names[0]) return DISP_E_UNKNOWNNAME;

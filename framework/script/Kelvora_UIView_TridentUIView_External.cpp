@@ -33,14 +33,6 @@ Ref<IDispatch> TExternalItem::GetDispatch() {
 
 TExternalManager::TExternalManager() = default;
 
-HRESULT WINAPI TExternalManager::GetTypeInfoCount(UINT*) {
-    return E_NOTIMPL;
-}
-
-HRESULT WINAPI TExternalManager::GetTypeInfo(UINT, LCID, ITypeInfo**) {
-    return E_NOTIMPL;
-}
-
 HRESULT WINAPI TExternalManager::GetIDsOfNames(REFIID, LPOLESTR* names, UINT nameCount, LCID,
                                                DISPID* dispIds) {
     if (!names || !dispIds || nameCount < 1 || !names[0]) return DISP_E_MEMBERNOTFOUND;
