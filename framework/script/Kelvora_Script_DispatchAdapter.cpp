@@ -117,6 +117,17 @@ void ToOleVariant(const TVariant& value, VARIANT& result) {
     }
 }
 
+void ReturnDispatch(Ref<IDispatch> dispatch, VARIANT& result) {
+    VariantInit(&result);
+    result.vt = VT_DISPATCH;
+    result.pdispVal = dispatch.Detach();
+}
+
+const DISPPARAMS& ParamsOf(const DISPPARAMS* params) {
+    static const DISPPARAMS kNoParams{};
+    return params ? *params : kNoParams;
+}
+
 TDispatchAdapter::TDispatchAdapter(TObject* object, Ref<IInterface> intf, bool ownsObject,
                                    bool autoAdaptPropertyObject, bool autoAdaptReturnObject)
     : Object{object},
@@ -147,14 +158,6 @@ TDispatchAdapter::~TDispatchAdapter() {
     if (OwnsObject && Object) std::exchange(Object, nullptr)->Free();
 }
 
-HRESULT WINAPI TDispatchAdapter::GetTypeInfoCount(UINT*) {
-    return E_NOTIMPL;
-}
-
-HRESULT WINAPI TDispatchAdapter::GetTypeInfo(UINT, LCID, ITypeInfo**) {
-    return E_NOTIMPL;
-}
-
 HRESULT WINAPI TDispatchAdapter::GetIDsOfNames(REFIID, LPOLESTR* names, UINT nameCount, LCID,
                                                DISPID* dispIds) {
     if (!dispIds || nameCount < 1 || !names || !names[0]) return DISP_E_UNKNOWNNAME;
@@ -176,8 +179,7 @@ HRESULT WINAPI TDispatchAdapter::GetIDsOfNames(REFIID, LPOLESTR* names, UINT nam
 
 HRESULT WINAPI TDispatchAdapter::Invoke(DISPID dispId, REFIID, LCID, WORD flags, DISPPARAMS* params,
                                         VARIANT* varResult, EXCEPINFO* excepInfo, UINT*) {
-    static const DISPPARAMS kNoParams{};
-    const DISPPARAMS& given = params ? *params : kNoParams;
+    const DISPPARAMS& given = ParamsOf(params);
     const int index = dispId - kFirstDispId;
     try {
         if (index >= 0 && index < MethodCount) return InvokeMethod(index, given, varResult);
@@ -240,19 +242,16 @@ void TDispatchAdapter::ReturnInterface(const TVariant& value, VARIANT& result) c
     const Ref<IUnknown> unknown = UnknownOf(value);
     if (!unknown) return;
     if (Ref<IDispatch> dispatch = Supports<IDispatch>(unknown)) {
-        result.vt = VT_DISPATCH;
-        result.pdispVal = dispatch.Detach();
+        ReturnDispatch(std::move(dispatch), result);
         return;
     }
     if (!AutoAdaptReturnObject) return;
     const auto* ours = std::get_if<Ref<IInterface>>(&value);
     const Ref<IKVInterface> described = ours ? Supports<IKVInterface>(*ours) : nullptr;
-    if (TObject* object = described ? described->GetObject() : nullptr) {
-        const Ref<IDispatch> adapter =
-            MakeRef<TDispatchAdapter>(object, *ours, false, AutoAdaptPropertyObject, AutoAdaptReturnObject);
-        result.vt = VT_DISPATCH;
-        result.pdispVal = Ref<IDispatch>{adapter}.Detach();
-    }
+    if (TObject* object = described ? described->GetObject() : nullptr)
+        ReturnDispatch(
+            MakeRef<TDispatchAdapter>(object, *ours, false, AutoAdaptPropertyObject, AutoAdaptReturnObject),
+            result);
 }
 
 void TDispatchAdapter::ReturnObject(const TVariant& value, bool owning, VARIANT& result) const {
@@ -264,9 +263,7 @@ void TDispatchAdapter::ReturnObject(const TVariant& value, bool owning, VARIANT&
     else if (TObject* const* object = std::get_if<TObject*>(&value); object && *object)
         adapter = MakeRef<TDispatchAdapter>(*object, nullptr, owning, AutoAdaptPropertyObject,
                                             AutoAdaptReturnObject);
-    if (!adapter) return;
-    result.vt = VT_DISPATCH;
-    result.pdispVal = adapter.Detach();
+    if (adapter) ReturnDispatch(std::move(adapter), result);
 }
 
 }  // namespace kv

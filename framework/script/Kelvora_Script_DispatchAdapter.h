@@ -12,11 +12,18 @@ inline constexpr WORD kScriptErrorCode = 1985;
 /// Nothing is numbered below it.
 inline constexpr DISPID kFirstDispId = 32;
 
+/// An `IDispatch` that scripts reach by name only: it describes no types.
+class TScriptDispatch : public Implements<TKVInterfacedObject, IDispatch> {
+public:
+    HRESULT WINAPI GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    HRESULT WINAPI GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+};
+
 /// Lets scripts call the published methods that carry a signature, and read and write the published
 /// properties, of one object of ours through `IDispatch`. Methods are numbered from 32 in the order of
 /// the class description, the class's own first; properties follow them. The numbers mean something only
 /// to the adapter that gave them out.
-class TDispatchAdapter : public Implements<TKVInterfacedObject, IDispatch> {
+class TDispatchAdapter : public TScriptDispatch {
 public:
     /// `intf` is how the object was reached, if through an interface; the adapter keeps it, and with it the
     /// object. An owning adapter frees the object with its last reference.
@@ -27,8 +34,6 @@ public:
                      bool autoAdaptReturnObject);
     ~TDispatchAdapter() override;
 
-    HRESULT WINAPI GetTypeInfoCount(UINT* count) override;
-    HRESULT WINAPI GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
     HRESULT WINAPI GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT nameCount, LCID locale,
                                  DISPID* dispIds) override;
     HRESULT WINAPI Invoke(DISPID dispId, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params,
@@ -62,5 +67,9 @@ private:
 TVariant FromOleVariant(const VARIANT& value, TTypeKind kind = tkNone);
 /// A plain value for a script. Objects and interfaces become null.
 void ToOleVariant(const TVariant& value, VARIANT& result);
+/// Hands `dispatch` to a script as its result.
+void ReturnDispatch(Ref<IDispatch> dispatch, VARIANT& result);
+/// The parameters of a call, none when the script engine gives none.
+const DISPPARAMS& ParamsOf(const DISPPARAMS* params);
 
 }  // namespace kv

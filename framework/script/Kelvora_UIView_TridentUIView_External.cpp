@@ -7,6 +7,12 @@
 #include "platform/rtl/Scope.h"
 
 namespace kv {
+namespace {
+
+/// A class identifier in braces: "{" 8-4-4-4-12 hex digits "}".
+constexpr std::size_t kClassIdLength = 38;
+
+}  // namespace
 
 TExternalItem::~TExternalItem() {
     // The adapter frees an owned object once the page has let go of it too.
@@ -26,14 +32,6 @@ Ref<IDispatch> TExternalItem::GetDispatch() {
 }
 
 TExternalManager::TExternalManager() = default;
-
-HRESULT WINAPI TExternalManager::GetTypeInfoCount(UINT*) {
-    return E_NOTIMPL;
-}
-
-HRESULT WINAPI TExternalManager::GetTypeInfo(UINT, LCID, ITypeInfo**) {
-    return E_NOTIMPL;
-}
 
 HRESULT WINAPI TExternalManager::GetIDsOfNames(REFIID, LPOLESTR* names, UINT nameCount, LCID,
                                                DISPID* dispIds) {
@@ -56,8 +54,7 @@ HRESULT WINAPI TExternalManager::GetIDsOfNames(REFIID, LPOLESTR* names, UINT nam
 
 HRESULT WINAPI TExternalManager::Invoke(DISPID dispId, REFIID, LCID, WORD, DISPPARAMS* params,
                                         VARIANT* varResult, EXCEPINFO*, UINT*) {
-    static const DISPPARAMS kNoParams{};
-    const DISPPARAMS& given = params ? *params : kNoParams;
+    const DISPPARAMS& given = ParamsOf(params);
     try {
         if (dispId == kGetActiveXObject) return CreateActiveXObject(given, varResult);
         if (given.cArgs == 0) return InvokeItem(dispId, given, varResult);
@@ -74,7 +71,7 @@ HRESULT TExternalManager::CreateActiveXObject(const DISPPARAMS& params, VARIANT*
         return DISP_E_MEMBERNOTFOUND;
     const WideString wide = ToWide(name);
     CLSID type{};
-    const bool isClassId = name.size() == 38 && name.front() == '{' && name.back() == '}';
+    const bool isClassId = name.size() == kClassIdLength && name.front() == '{' && name.back() == '}';
     if (FAILED(isClassId ? CLSIDFromString(wide.c_str(), &type) : CLSIDFromProgID(wide.c_str(), &type)))
         return DISP_E_MEMBERNOTFOUND;
     Ref<IDispatch> object;
@@ -82,9 +79,7 @@ HRESULT TExternalManager::CreateActiveXObject(const DISPPARAMS& params, VARIANT*
                                 object.OutVoid())) ||
         !object)
         return DISP_E_MEMBERNOTFOUND;
-    VariantInit(varResult);
-    varResult->vt = VT_DISPATCH;
-    varResult->pdispVal = object.Detach();
+    ReturnDispatch(std::move(object), *varResult);
     return S_OK;
 }
 
@@ -96,9 +91,7 @@ HRESULT TExternalManager::InvokeItem(DISPID dispId, const DISPPARAMS&, VARIANT* 
     if (!varResult) return S_OK;
     Ref<IDispatch> dispatch = (*item).GetDispatch();
     if (!dispatch) return DISP_E_MEMBERNOTFOUND;
-    VariantInit(varResult);
-    varResult->vt = VT_DISPATCH;
-    varResult->pdispVal = dispatch.Detach();
+    ReturnDispatch(std::move(dispatch), *varResult);
     return S_OK;
 }
 

@@ -27,7 +27,7 @@ private:
 
 /// The object that a page's scripts see as `window.external`: `GetActiveXObject(name)` and one member for
 /// each item. Names match without regard to the case of ASCII letters.
-class TExternalManager : public Implements<TKVInterfacedObject, IDispatch> {
+class TExternalManager : public TScriptDispatch {
 public:
     /// `GetActiveXObject` is given item numbers below those of the items.
     static constexpr DISPID kGetActiveXObject = kFirstDispId;
@@ -35,8 +35,6 @@ public:
 
     TExternalManager();
 
-    HRESULT WINAPI GetTypeInfoCount(UINT* count) override;
-    HRESULT WINAPI GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
     HRESULT WINAPI GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT nameCount, LCID locale,
                                  DISPID* dispIds) override;
     HRESULT WINAPI Invoke(DISPID dispId, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params,

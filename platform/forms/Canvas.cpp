@@ -70,14 +70,6 @@ TRect TCanvas::ClipRect() {
     return rect;
 }
 
-void TCanvas::MoveTo(int x, int y) {
-    MoveToEx(BareHandle(), x, y, nullptr);
-}
-
-void TCanvas::LineTo(int x, int y) {
-    ::LineTo(WithPen(), x, y);
-}
-
 void TCanvas::Polyline(const std::vector<TPoint>& points) {
     if (!points.empty()) ::Polyline(WithPen(), points[0].Native(), static_cast<int>(points.size()));
 }
@@ -108,10 +100,6 @@ void TCanvas::FillRect(const TRect& rect, TColor color) {
 
 void TCanvas::FrameRect(const TRect& rect) {
     if (!brush_.IsClear()) ::FrameRect(BareHandle(), rect.Native(), brush_.Handle());
-}
-
-void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
-    ExtFloodFill(WithBrush(), x, y, ColorToRGB(color), style);
 }
 
 void TCanvas::DrawFocusRect(const TRect& rect) {
@@ -215,7 +203,7 @@ HDC TCanvas::WithPen() {
     SelectObject(BareHandle(), plain ? GetStockObject(DC_PEN) : pen_.Handle());
     penSlot_.Selected = pen_.handle_;
     SetDCPenColor(dc_, ColorToRGB(pen_.color_));
-    SetROP2(dc_, pen_.mode_);
+    SetROP2(dc_, R2_COPYPEN);
     SetBackground();
     return dc_;
 }

@@ -12,8 +12,6 @@ class TBitmap;
 class TGraphic;
 
 enum TPenStyle { psSolid = PS_SOLID, psDash = PS_DASH, psDot = PS_DOT, psClear = PS_NULL };
-enum TPenMode { pmCopy = R2_COPYPEN, pmNot = R2_NOT, pmXor = R2_XORPEN };
-
 /// How lines and outlines are drawn. Copies share one system pen.
 class TPen {
 public:
@@ -25,8 +23,6 @@ public:
     void SetWidth(int value);
     TPenStyle GetStyle() const { return style_; }
     void SetStyle(TPenStyle value);
-    TPenMode GetMode() const { return mode_; }
-    void SetMode(TPenMode value) { mode_ = value; }
 
     /// Valid until the pen changes.
     HPEN Handle() const;
@@ -39,7 +35,6 @@ private:
     TColor color_ = clBlack;
     int width_ = 1;
     TPenStyle style_ = psSolid;
-    TPenMode mode_ = pmCopy;
     mutable std::shared_ptr<PenHandle> handle_;
 };
 
@@ -73,9 +68,6 @@ private:
     mutable std::shared_ptr<BrushHandle> handle_;
 };
 
-/// A flood fills the area of one colour, or the area that a border of that colour encloses.
-enum TFillStyle { fsSurface = FLOODFILLSURFACE, fsBorder = FLOODFILLBORDER };
-
 /// Draws on a device context. Every call selects what it needs, so the context may be saved, restored or
 /// used directly in between.
 class TCanvas {
@@ -99,9 +91,6 @@ public:
     void SetHandle(HDC dc);
     TRect ClipRect();
 
-    void MoveTo(int x, int y);
-    /// Leaves out the last pixel.
-    void LineTo(int x, int y);
     void Polyline(const std::vector<TPoint>& points);
 
     /// Shapes are outlined with the pen and filled with the brush.
@@ -115,7 +104,6 @@ public:
     void FillRect(const TRect& rect, TColor color);
     /// A frame of one pixel, drawn with the brush.
     void FrameRect(const TRect& rect);
-    void FloodFill(int x, int y, TColor color, TFillStyle style);
     void DrawFocusRect(const TRect& rect);
 
     TColor GetPixel(int x, int y);

@@ -29,7 +29,6 @@ public:
     /// Shows the form with all other windows disabled until `ModalResult` is set and the form agrees to
     /// close.
     virtual TModalResult ShowModal();
-    bool IsModal() const { return modal_; }
     /// Ends a modal form with `mrCancel`; hides any other unless it objects. Closing the main form ends the
     /// application.
     void Close();

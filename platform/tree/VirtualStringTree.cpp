@@ -74,11 +74,6 @@ String TVirtualStringTree::CellText(TVirtualNode* node, int column) {
     return text;
 }
 
-int TVirtualStringTree::GetNodeHeight(TVirtualNode* node) {
-    InitNodes();
-    return nodes_.GetHeight(*node);
-}
-
 void TVirtualStringTree::SetNodeHeight(TVirtualNode* node, int value) {
     InitNodes();
     nodes_.SetHeight(*node, value);

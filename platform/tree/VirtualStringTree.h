@@ -56,13 +56,11 @@ public:
     // Walks run in list order, parents before their children, and answer null at the end.
     TVirtualNode* GetFirst();
     TVirtualNode* GetNext(TVirtualNode* node) { return nodes_.Next(*node); }
-    TVirtualNode* GetNextSibling(TVirtualNode* node) { return nodes_.NextSibling(*node); }
     /// All nodes, for a loop that neither adds nor removes any.
     TNodeList Nodes();
 
     /// What the cell shows.
     String CellText(TVirtualNode* node, int column);
-    int GetNodeHeight(TVirtualNode* node);
     void SetNodeHeight(TVirtualNode* node, int value);
     void SetExpanded(TVirtualNode* node, bool value);
     void FullExpand();
@@ -92,7 +90,6 @@ public:
     TVirtualNode* GetFirstSelected() {
         return selected_.IsEmpty() ? nullptr : FindFrom(GetFirst(), selected_);
     }
-    TVirtualNode* GetNextSelected(TVirtualNode* node) { return FindFrom(GetNext(node), selected_); }
 
     TVirtualNode* GetFocusedNode() const { return focusedNode_; }
     /// Scrolls the node into view; the selection stays.
