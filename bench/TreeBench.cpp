@@ -19,6 +19,7 @@
 #include "tests/support/MemoryDataSet.h"
 #include "tests/support/Trees.h"
 #include "views/common/Lists.h"
+#include "views/goods/f_Kelvora_QN_UIJCXX_GoodsInfoManage.h"
 
 #include <commctrl.h>
 #include <psapi.h>
@@ -84,21 +85,11 @@ Ref<IDataSet> GoodsDataSet(int records) {
     });
 }
 
-/// The two columns whose texts the goods list computes.
-void GoodsComputedText(TVirtualNode*, int column, String& text, const String&, IDataRow& row) {
-    if (column == kTaxIncludedPriceColumn) {
-        const double price = row.GetFloatValue("DJ");
-        text = FloatToStr(row.GetBooleanValue("HSJBZ") ? price : price * (row.GetFloatValue("SLV") + 1));
-    } else if (column == kPreferenceColumn) {
-        text = YesNoText(SameText(FieldText(row, "XSYHZC"), "Y"));
-    }
-}
-
 /// What a cell of the goods list shows, for the system's list view.
 String GoodsCellText(IDataRow& row, int column) {
     const String field{kGoodsColumns[column].Field};
     String text = field.empty() ? String{} : FieldText(row, field);
-    GoodsComputedText(nullptr, column, text, field, row);
+    TFrm_GoodsInfoManage::GetComputedText(nullptr, column, text, field, row);
     return text;
 }
 
@@ -121,7 +112,7 @@ public:
         tree_.TreeOptions.MiscOptions.Include(toCheckSupport);
         tree_.TreeOptions.SelectionOptions += {toMultiSelect, toFullRowSelect};
         tree_.TreeOptions.PaintOptions += {toShowHorzGridLines, toShowVertGridLines};
-        binding_ = BindList(&tree_, kGoodsColumns, GoodsComputedText);
+        binding_ = BindList(&tree_, kGoodsColumns, TFrm_GoodsInfoManage::GetComputedText);
         ShowAndWait(*form_);
     }
 

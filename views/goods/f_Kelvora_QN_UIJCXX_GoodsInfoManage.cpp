@@ -33,13 +33,14 @@ double TaxIncludedPrice(IDataRow& row) {
     return UnitPrice(row) * (row.GetFloatValue("SLV") + 1);
 }
 
-void GetComputedText(TVirtualNode*, int column, String& text, const String&, IDataRow& row) {
+}  // namespace
+
+void TFrm_GoodsInfoManage::GetComputedText(TVirtualNode*, int column, String& text, const String&,
+                                           IDataRow& row) {
     if (column == kTaxIncludedPriceColumn)
         text = FloatToStr(row.GetBooleanValue("HSJBZ") ? UnitPrice(row) : TaxIncludedPrice(row));
     if (column == kPreferenceColumn) text = YesNoText(SameText(FieldText(row, "XSYHZC"), "Y"));
 }
-
-}  // namespace
 
 const TClassInfo TFrm_GoodsInfoManage::Info =
     Describe<TFrm_GoodsInfoManage, TQNUIViewForm>("TFrm_GoodsInfoManage",

@@ -16,6 +16,10 @@ public:
 
     void RefreshCompany() override;
 
+    /// The texts of the two columns that no field holds as it is shown: 含税单价 and 享受优惠政策.
+    static void GetComputedText(TVirtualNode* node, int column, String& text, const String& fieldName,
+                                IDataRow& row);
+
     Ref<IGoodsManager> GoodsManager;
     Ref<IGoodsInfoQueryCondition> GoodsInfoQueryCondition;
     Ref<IBasicInfoOperator> BasicInfoOperator;
