@@ -127,7 +127,7 @@ TEST_F(Tour, SettingsPagesAtTwoSizes) {
 TEST_F(Tour, FullScreenPreview) {
     if (!Has(kSettingsView)) return;
     TForm& view = Open(kSettingsView);
-    Click(*view.FindChildControl("lbQdSet"));
+    Click(Find(view, "lbQdSet"));
     Pump();
     auto* button = view.FindChildControl("btnShowFullScreen");
     if (!button) return;
@@ -161,13 +161,12 @@ TEST_F(Tour, ManualCodingDialog) {
     auto* button = view.FindChildControl("btnAutoAssignCode");
     if (!button || !button->GetVisible()) return;
     const WhenModal coding{[&](TForm& form) {
-        auto* list = dynamic_cast<TVirtualStringTree*>(form.FindChildControl("vstGoodsCodeInfo"));
-        ASSERT_NE(list, nullptr);
-        const TStringDynArray states = ColumnTexts(*list, kMatchStateColumn);
+        auto& list = Find<TVirtualStringTree>(form, "vstGoodsCodeInfo");
+        const TStringDynArray states = ColumnTexts(list, kMatchStateColumn);
         const auto manual = std::ranges::find(states, kManualState) - states.begin();
         ASSERT_LT(manual, std::ssize(states)) << "The sample data have no goods to code by hand";
         const WhenModal picture{[&](TForm& dialog) { Picture(dialog, "goods-manual-code", kShadowMargin); }};
-        ClickCell(*list, static_cast<int>(manual), kMatchStateColumn);
+        ClickCell(list, static_cast<int>(manual), kMatchStateColumn);
     }};
     Click(*button);
 }
