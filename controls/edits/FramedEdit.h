@@ -24,8 +24,6 @@ public:
     }
 
 protected:
-    static constexpr int kDefaultTextSpace = 4;
-
     TColor FrameColor(TFrameState state) const { return frameColors_[state]; }
     void SetFrameColor(TFrameState state, TColor value) { this->SetFrameField(frameColors_[state], value); }
 

@@ -27,11 +27,19 @@ public:
     bool GetSideFocus() const { return sideStyle_.SideFocus; }
     virtual void SetSideFocus(bool value) { SetFrameField(sideStyle_.SideFocus, value); }
 
+    /// The room that the text keeps from the frame at the left and at the right.
+    int GetTextLeftSpace() const { return textLeftSpace_; }
+    virtual void SetTextLeftSpace(int value) { SetTextSpace(textLeftSpace_, value); }
+    int GetTextRightSpace() const { return textRightSpace_; }
+    virtual void SetTextRightSpace(int value) { SetTextSpace(textRightSpace_, value); }
+
     bool TabOnEnter = true;
     TNotifyEvent OnMouseMoveIn;
     TNotifyEvent OnMouseMoveOut;
 
 protected:
+    static constexpr int kDefaultTextSpace = 4;
+
     void WndProc(TMessage& message) override {
         const UINT msg = message.Msg;
         if (msg == CM_MOUSEENTER || msg == WM_SETFOCUS) hot_ = true;
@@ -95,6 +103,8 @@ private:
 
     TSideLineStyle sideStyle_;
     bool hot_ = false;
+    int textLeftSpace_ = kDefaultTextSpace;
+    int textRightSpace_ = kDefaultTextSpace;
 };
 
 }  // namespace kv

@@ -74,8 +74,8 @@ void TXPTilerEditEx::DblClick() {
 TRect TXPTilerEditEx::EditRect(TRect area) const {
     AdjustSideRect(area);
     area.Top += (area.Height() - TextHeight()) / 2;
-    area.Left += textLeftSpace_;
-    area.Right -= textRightSpace_;
+    area.Left += GetTextLeftSpace();
+    area.Right -= GetTextRightSpace();
     return area.Offset(0, textTopOffset_);
 }
 

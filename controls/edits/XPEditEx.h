@@ -36,10 +36,6 @@ public:
 
     int GetTextTopOffset() const { return textTopOffset_; }
     virtual void SetTextTopOffset(int value) { SetTextSpace(textTopOffset_, value); }
-    int GetTextLeftSpace() const { return textLeftSpace_; }
-    virtual void SetTextLeftSpace(int value) { SetTextSpace(textLeftSpace_, value); }
-    int GetTextRightSpace() const { return textRightSpace_; }
-    virtual void SetTextRightSpace(int value) { SetTextSpace(textRightSpace_, value); }
 
 protected:
     void WndProc(TMessage& message) override;
@@ -57,8 +53,6 @@ private:
     int decimalLength_ = 0;
     double value_ = 0;
     int textTopOffset_ = 0;
-    int textLeftSpace_ = kDefaultTextSpace;
-    int textRightSpace_ = kDefaultTextSpace;
 };
 
 }  // namespace kv

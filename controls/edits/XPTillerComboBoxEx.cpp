@@ -10,6 +10,8 @@ namespace {
 /// The thickness of the system's own border, which is painted over.
 constexpr int kSystemEdge = 2;
 constexpr int kItemIndent = 2;
+/// What the edit field leaves free for the button.
+constexpr int kButtonSpace = 20;
 /// The part of the button's area that stays in the field's colour.
 constexpr int kButtonGap = 5;
 constexpr TSize kArrowSize{7, 4};
@@ -28,6 +30,7 @@ void TXPTillerComboBoxEx::AfterConstruction() {
     hint_ = Create<THintWindow>();
     InitHintColors();
     SetHeight(kLineHeight);
+    SetTextRightSpace(kButtonSpace);
 }
 
 void TXPTillerComboBoxEx::InitHintColors() {
@@ -97,7 +100,7 @@ void TXPTillerComboBoxEx::UpdateEditBounds() {
     AdjustClientRect(area);
     const int line = GetStyle() == csSimple ? kLineHeight : GetHeight();
     const int top = std::max(area.Top, (line - TextHeight()) / 2 + textTopOffset_);
-    int left = textLeftSpace_, right = textRightSpace_;
+    int left = GetTextLeftSpace(), right = GetTextRightSpace();
     if (UseRightToLeftAlignment()) std::swap(left, right);
     PlaceEdit({area.Left + left, top, area.Right - right, std::min(area.Bottom, top + TextHeight())});
 }

@@ -53,13 +53,9 @@ public:
     bool GetDrawButtonBorder() const { return drawButtonBorder_; }
     virtual void SetDrawButtonBorder(bool value) { SetFrameField(drawButtonBorder_, value); }
 
-    // These place the edit field of the styles that have one.
+    /// Moves the edit field of the styles that have one down, or up for a negative value.
     int GetTextTopOffset() const { return textTopOffset_; }
     virtual void SetTextTopOffset(int value) { SetTextSpace(textTopOffset_, value); }
-    int GetTextLeftSpace() const { return textLeftSpace_; }
-    virtual void SetTextLeftSpace(int value) { SetTextSpace(textLeftSpace_, value); }
-    int GetTextRightSpace() const { return textRightSpace_; }
-    virtual void SetTextRightSpace(int value) { SetTextSpace(textRightSpace_, value); }
 
     bool GetAutoCalDropArrayWidth() const { return autoCalDropArrayWidth_; }
     /// Switching it on fits the list's width to the items that it has at that moment.
@@ -122,8 +118,6 @@ private:
     bool transparentButton_ = false;
     bool drawButtonBorder_ = true;
     int textTopOffset_ = 0;
-    int textLeftSpace_ = 4;
-    int textRightSpace_ = 20;
     bool autoCalDropArrayWidth_ = false;
     /// 0 until it has been fitted.
     int listWidth_ = 0;

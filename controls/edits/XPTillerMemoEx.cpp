@@ -4,7 +4,7 @@ namespace kv {
 
 TRect TXPTillerMemoEx::EditRect(TRect area) const {
     AdjustSideRect(area);
-    return {area.Left + textLeftSpace_, area.Top + textTopSpace_, area.Right - textRightSpace_,
+    return {area.Left + GetTextLeftSpace(), area.Top + textTopSpace_, area.Right - GetTextRightSpace(),
             area.Bottom - textBottomSpace_};
 }
 

@@ -21,12 +21,8 @@ public:
     TColor GetUnfocuseBorderColor() const { return FrameColor(frNormal); }
     virtual void SetUnfocuseBorderColor(TColor value) { SetFrameColor(frNormal, value); }
 
-    int GetTextLeftSpace() const { return textLeftSpace_; }
-    virtual void SetTextLeftSpace(int value) { SetTextSpace(textLeftSpace_, value); }
     int GetTextTopSpace() const { return textTopSpace_; }
     virtual void SetTextTopSpace(int value) { SetTextSpace(textTopSpace_, value); }
-    int GetTextRightSpace() const { return textRightSpace_; }
-    virtual void SetTextRightSpace(int value) { SetTextSpace(textRightSpace_, value); }
     int GetTextBottomSpace() const { return textBottomSpace_; }
     virtual void SetTextBottomSpace(int value) { SetTextSpace(textBottomSpace_, value); }
 
@@ -35,9 +31,7 @@ protected:
     TRect EditRect(TRect area) const override;
 
 private:
-    int textLeftSpace_ = kDefaultTextSpace;
     int textTopSpace_ = kDefaultTextSpace;
-    int textRightSpace_ = kDefaultTextSpace;
     int textBottomSpace_ = kDefaultTextSpace;
 };
 
