@@ -3,8 +3,6 @@
 namespace kv {
 namespace {
 
-constexpr int kStateCells = 5;
-
 /// The largest size of the picture's shape that fits the area.
 TSize ScaledToFit(TSize picture, TSize area) {
     const double aspect = static_cast<double>(picture.cx) / picture.cy;
@@ -30,8 +28,8 @@ void DrawStripCell(TCanvas& canvas, TPoint at, const TGraphic& strip, int cellCo
 }
 
 TRect DrawStateStrip(TCanvas& canvas, const TRect& area, const TGraphic& strip, TStripState state) {
-    const TRect cell = Centered({strip.Width() / kStateCells, strip.Height()}, area);
-    DrawStripCell(canvas, cell.TopLeft(), strip, kStateCells, state.Cell());
+    const TRect cell = Centered({strip.Width() / kStripCellCount, strip.Height()}, area);
+    DrawStripCell(canvas, cell.TopLeft(), strip, kStripCellCount, state.Cell());
     return cell;
 }
 

@@ -10,14 +10,19 @@ namespace kv {
 /// Draws one of the equal cells that stand side by side in `strip`, with its top left corner at `at`.
 void DrawStripCell(TCanvas& canvas, TPoint at, const TGraphic& strip, int cellCount, int cell);
 
-/// Chooses among the five cells of a state strip: normal, then these. A later one wins over an earlier.
+/// The cells of a state strip, from left to right.
+enum TStripCell { scNormal, scFocused, scHot, scPressed, scDisabled, kStripCellCount };
+
+/// Chooses among the cells of a state strip. A later state wins over an earlier.
 struct TStripState {
     bool Focused = false;
     bool Hot = false;
     bool Pressed = false;
     bool Disabled = false;
 
-    int Cell() const { return Disabled ? 4 : Pressed ? 3 : Hot ? 2 : Focused ? 1 : 0; }
+    TStripCell Cell() const {
+        return Disabled ? scDisabled : Pressed ? scPressed : Hot ? scHot : Focused ? scFocused : scNormal;
+    }
 };
 
 /// Draws the cell for `state` in the middle of `area`, and answers the rectangle that it took.
