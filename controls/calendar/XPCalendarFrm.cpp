@@ -12,6 +12,10 @@ constexpr int kHeaderHeight = 28, kWeekHeight = 24, kArrowWidth = 20;
 constexpr int kSeparatorWidth = 5, kWeekdayWidth = 28, kGridPadding = 5;
 constexpr std::size_t kLongestCaption = 20;
 constexpr int kPlainSize = 11, kMarkedSize = 8, kLongNameSize = 7;
+/// Font heights in pixels: the form's, the header's and the weekdays', and the day numbers'.
+constexpr int kFormFontHeight = 12, kTitleFontHeight = 13, kDayFontHeight = 15;
+/// Shares of the day grid in percent. The last column takes what makes 100.
+constexpr double kColumnShare = 14.28, kLastColumnShare = 14.32, kRowShare = 16.7;
 constexpr const char* kWeekdayNames[] = {"日", "一", "二", "三", "四", "五", "六"};
 constexpr const char* kWeekdayLabels[] = {"lblSun", "lblMon", "lblTue", "lblWed",
                                           "lblThu", "lblFri", "lblSat"};
@@ -72,7 +76,7 @@ void TCalendarInfo::Rebuild() {
     const TDateParts shown = DecodeDate(date_);
     const TDateTime first = EncodeDate(shown.Year, shown.Month, 1);
     // Weeks are counted from Monday, and the grid opens on the Sunday before that week's Monday.
-    const int daysSinceMonday = (DayOfWeek(first) + 5) % 7;
+    const int daysSinceMonday = (DayOfWeek(first) - wdMonday + kCalendarColumns) % kCalendarColumns;
     const TDateTime start = first - daysSinceMonday - 1;
     const TDateTime today = Today();
 
@@ -123,7 +127,7 @@ void TXPCalendarForm::LoadLayout() {
     SetBorderStyle(bsNone);
     SetClientSize(kClientSize.cx, kClientSize.cy);
     SetColor(clWhite);
-    SetFont(Font(), 12, clBlack);
+    SetFont(Font(), kFormFontHeight, clBlack);
 
     pnlHeaderArea = Create<TXPTillerPanel>();
     pnlHeaderArea->SetName("pnlHeaderArea");
@@ -139,7 +143,7 @@ void TXPCalendarForm::LoadLayout() {
     lblMonth->SetAlign(alClient);
     lblMonth->SetAlignment(taCenter);
     lblMonth->SetLayout(tlCenter);
-    SetFont(lblMonth->Font(), 13, clWhite, {fsBold});
+    SetFont(lblMonth->Font(), kTitleFontHeight, clWhite, {fsBold});
 
     // Each side fills from its edge inwards, so the year arrows are the outer ones.
     imgPrevYear = AddArrow("imgPrevYear", "CALENDAR_PREV_YEAR", alLeft, 0);
@@ -163,7 +167,7 @@ void TXPCalendarForm::LoadLayout() {
     lblSeparate->SetParent(pnlWeekArea);
     lblSeparate->SetAutoSize(false);
     lblSeparate->SetBounds(0, 0, kSeparatorWidth, kWeekHeight);
-    for (int day = 0; day < 7; ++day) {
+    for (int day = 0; day < kCalendarColumns; ++day) {
         TXPTillerLabel& label = *Create<TXPTillerLabel>();
         label.SetName(kWeekdayLabels[day]);
         label.SetParent(pnlWeekArea);
@@ -172,7 +176,7 @@ void TXPCalendarForm::LoadLayout() {
         label.SetAlignment(taCenter);
         label.SetLayout(tlCenter);
         label.SetCaption(kWeekdayNames[day]);
-        SetFont(label.Font(), 13, clBlack);
+        SetFont(label.Font(), kTitleFontHeight, clBlack);
         lblWeekdays[day] = &label;
     }
 
@@ -185,17 +189,17 @@ void TXPCalendarForm::LoadLayout() {
     pnlDateArea->SetColor(clWhite);
     pnlDateArea->Padding().SetSides(kGridPadding, 0, kGridPadding, 0);
     pnlDateArea->Font().SetName("Arial");
-    pnlDateArea->Font().SetHeight(-15);
+    pnlDateArea->Font().SetHeight(-kDayFontHeight);
     {
         TColumnCollection& columns = pnlDateArea->ColumnCollection();
         const auto update = UpdateScope(columns);
         columns.Clear();
         for (int column = 0; column < kCalendarColumns; ++column)
-            columns.Add().SetValue(column + 1 < kCalendarColumns ? 14.28 : 14.32);
+            columns.Add().SetValue(column + 1 < kCalendarColumns ? kColumnShare : kLastColumnShare);
         TRowCollection& rows = pnlDateArea->RowCollection();
         const auto rowUpdate = UpdateScope(rows);
         rows.Clear();
-        for (int row = 0; row < kCalendarRows; ++row) rows.Add().SetValue(16.7);
+        for (int row = 0; row < kCalendarRows; ++row) rows.Add().SetValue(kRowShare);
     }
     pnlDateArea->OnBeforeDrawGridCell = Handler(this, &TXPCalendarForm::pnlDateAreaBeforeDrawGridCell);
     pnlDateArea->OnClick = Handler(this, &TXPCalendarForm::pnlDateAreaClick);
@@ -238,7 +242,7 @@ void TXPCalendarForm::RefreshView(TObject*) {
     pnlHeaderArea->SetColor(info.GetMonthBackColor());
     pnlWeekArea->SetColor(info.GetWeekBackColor());
     lblMonth->Font().SetColor(info.GetMonthTextColor());
-    for (int day = 0; day < 7; ++day)
+    for (int day = 0; day < kCalendarColumns; ++day)
         lblWeekdays[day]->Font().SetColor(IsWeekendDay(day + 1) ? info.GetWeekendTextColor()
                                                                 : info.GetWeekTextColor());
     pnlDateArea->Invalidate();

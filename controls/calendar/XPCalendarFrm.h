@@ -151,7 +151,7 @@ public:
     TXPTillerImage* imgNextYear = nullptr;
     TXPTillerPanel* pnlWeekArea = nullptr;
     TXPTillerLabel* lblSeparate = nullptr;
-    std::array<TXPTillerLabel*, 7> lblWeekdays{};  ///< Sunday to Saturday
+    std::array<TXPTillerLabel*, kCalendarColumns> lblWeekdays{};  ///< Sunday to Saturday
     TXPTillerGridPanel* pnlDateArea = nullptr;
 
     // The form's handlers.
