@@ -11,8 +11,6 @@
 namespace kv {
 namespace {
 
-constexpr TColor kPaleGrey = 0xF0F0F0;
-
 class EditGallery : public Gallery {
 protected:
     /// Takes the next cell of a grid of three columns.
