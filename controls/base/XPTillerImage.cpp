@@ -14,7 +14,7 @@ struct TImageSource {
     const TGraphic* Graphic = nullptr;
     TRect Rect;
     bool Tile = false, Invert = false, Gray = false, Stretch = false;
-    TStretchValueRange StretchX = 100, StretchY = 100;
+    TStretchValueRange StretchX = kWholeStretch, StretchY = kWholeStretch;
 };
 
 TRect DestRectOf(const TPicture& picture, TSize area, TPictureFit fit) {
@@ -23,9 +23,9 @@ TRect DestRectOf(const TPicture& picture, TSize area, TPictureFit fit) {
 
 /// Keeps the centre of one side while taking `percent` of its length.
 void Shrink(int& low, int& high, TStretchValueRange percent) {
-    if (percent >= 100) return;
+    if (percent >= kWholeStretch) return;
     const int length = high - low;
-    const int kept = length * percent / 100;
+    const int kept = length * percent / kWholeStretch;
     low += (length - kept) / 2;
     high = low + kept;
 }
@@ -172,7 +172,7 @@ void TXPCustomImage::PaintImage(TCanvas& canvas, int width, int height) {
     TBitmap image{width, height};
     image.Canvas().CopyRect(area, canvas, area);
     std::optional<TBitmap> background;
-    if (transparentValue_ != 255) background.emplace(image);
+    if (transparentValue_ != kOpaqueImage) background.emplace(image);
 
     const ScopedValue drawing{drawing_, true};
     TImageSource source;

@@ -11,8 +11,12 @@ class TXPCustomImage;
 
 /// 0 to 100 percent.
 using TStretchValueRange = BYTE;
+inline constexpr TStretchValueRange kWholeStretch = 100;
 /// -255 to 255.
 using TBrightValueRange = std::int16_t;
+inline constexpr TBrightValueRange kBrightest = 255;
+/// A `TransparentValue` that blends nothing in.
+inline constexpr BYTE kOpaqueImage = 255;
 
 /// May draw over the picture, in the rectangle that it took, before the caption and the effects.
 using TXPTillerImagePaint = std::function<void(TCanvas& canvas, TRect& rect)>;
@@ -40,9 +44,13 @@ public:
     bool GetStretch() const { return stretch_; }
     void SetStretch(bool value) { SetOption(stretch_, value); }
     TStretchValueRange GetStretchValueX() const { return stretchValueX_; }
-    void SetStretchValueX(TStretchValueRange value) { SetOption(stretchValueX_, std::min<BYTE>(value, 100)); }
+    void SetStretchValueX(TStretchValueRange value) {
+        SetOption(stretchValueX_, std::min(value, kWholeStretch));
+    }
     TStretchValueRange GetStretchValueY() const { return stretchValueY_; }
-    void SetStretchValueY(TStretchValueRange value) { SetOption(stretchValueY_, std::min<BYTE>(value, 100)); }
+    void SetStretchValueY(TStretchValueRange value) {
+        SetOption(stretchValueY_, std::min(value, kWholeStretch));
+    }
     bool GetTransparent() const { return transparent_; }
     void SetTransparent(bool value) { SetOption(transparent_, value); }
     /// That of the picture's bitmap; 0 for any other graphic, which keeps none.
@@ -72,8 +80,8 @@ private:
     bool center_ = false;
     bool proportional_ = false;
     bool stretch_ = false;
-    TStretchValueRange stretchValueX_ = 100;
-    TStretchValueRange stretchValueY_ = 100;
+    TStretchValueRange stretchValueX_ = kWholeStretch;
+    TStretchValueRange stretchValueY_ = kWholeStretch;
     bool transparent_ = false;
     bool tile_ = false;
     bool invert_ = false;
@@ -131,13 +139,18 @@ public:
     void SetGray(bool value) { SetLook(gray_, value); }
     /// With `Stretch`, the share of the picture's rectangle that it takes, around the same centre.
     TStretchValueRange GetStretchValueX() const { return stretchValueX_; }
-    void SetStretchValueX(TStretchValueRange value) { SetLook(stretchValueX_, std::min<BYTE>(value, 100)); }
+    void SetStretchValueX(TStretchValueRange value) {
+        SetLook(stretchValueX_, std::min(value, kWholeStretch));
+    }
     TStretchValueRange GetStretchValueY() const { return stretchValueY_; }
-    void SetStretchValueY(TStretchValueRange value) { SetLook(stretchValueY_, std::min<BYTE>(value, 100)); }
+    void SetStretchValueY(TStretchValueRange value) {
+        SetLook(stretchValueY_, std::min(value, kWholeStretch));
+    }
     /// Added to every colour byte.
     TBrightValueRange GetBrightValue() const { return brightValue_; }
     void SetBrightValue(int value) {
-        SetLook(brightValue_, static_cast<TBrightValueRange>(std::clamp(value, -255, 255)));
+        SetLook(brightValue_,
+                static_cast<TBrightValueRange>(std::clamp<int>(value, -kBrightest, kBrightest)));
     }
     /// The opacity over what lies under the control; 255 is opaque.
     BYTE GetTransparentValue() const { return transparentValue_; }
@@ -202,10 +215,10 @@ private:
     bool tile_ = false;
     bool invert_ = false;
     bool gray_ = false;
-    TStretchValueRange stretchValueX_ = 100;
-    TStretchValueRange stretchValueY_ = 100;
+    TStretchValueRange stretchValueX_ = kWholeStretch;
+    TStretchValueRange stretchValueY_ = kWholeStretch;
     TBrightValueRange brightValue_ = 0;
-    BYTE transparentValue_ = 255;
+    BYTE transparentValue_ = kOpaqueImage;
     Owned<TXPTillerImageItems> items_;
     int imageIndex_ = -1;
     int offsetX_ = 0;

@@ -20,6 +20,8 @@ constexpr TColorStyleColors kColorStyles[] = {
 
 constexpr int kGradientSteps = 31;
 constexpr int kGradientInset = 2;
+/// The modern face is lightest at its edges and turns this fraction of the way down.
+constexpr int kRidgeDivisor = 4;
 constexpr int kCornerSize = 6;
 constexpr int kContentMargin = 4;
 constexpr int kArrowMargin = 5;
@@ -60,7 +62,7 @@ void FillVerticalGradient(TCanvas& canvas, const TRect& rect, TColor from, TColo
 void Fill(TCanvas& canvas, const TRect& area, const TButtonFace& face) {
     const TColor fill = FillColor(face);
     if (face.Style != bsModern) return canvas.FillRect(area, fill);
-    const int ridge = area.Bottom / 4 + PressShift(face);
+    const int ridge = area.Bottom / kRidgeDivisor + PressShift(face);
     const int right = area.Right - kGradientInset;
     FillVerticalGradient(canvas, {kGradientInset, kGradientInset, right, ridge}, face.LightColor, fill);
     FillVerticalGradient(canvas, {kGradientInset, ridge, right, area.Bottom - 1}, fill, face.LightColor);

@@ -6,10 +6,13 @@ namespace kv {
 namespace {
 
 constexpr int kFirstYear = 1901, kLastYear = 2050;
+constexpr int kMonthsPerYear = 12, kDaysPerWeek = 7;
+/// The day from which the nibbles of a month's byte count: the first term before it, the second after.
+constexpr int kMidMonth = 15;
 
 /// A byte a month, from January of the first year on. The high nibble h puts the month's first term on day
 /// 15 - h, the low nibble l its second on day 15 + l. The days are those of China Standard Time.
-constexpr std::array<unsigned char, (kLastYear - kFirstYear + 1)* 12> kTermDays = {
+constexpr std::array<unsigned char, (kLastYear - kFirstYear + 1)* kMonthsPerYear> kTermDays = {
 #include "controls/calendar/XPCalendarTable.inc"
 };
 
@@ -52,10 +55,10 @@ constexpr TWeekdayFestival kWeekdayFestivals[] = {
 }  // namespace
 
 int SolarTermOfDay(int year, int month, int day) {
-    if (year < kFirstYear || year > kLastYear || month < 1 || month > 12) return 0;
-    const unsigned char days = kTermDays[(year - kFirstYear) * 12 + month - 1];
-    if (day < 15) return day == 15 - (days >> 4) ? 2 * month - 1 : 0;
-    return day == 15 + (days & 0x0F) ? 2 * month : 0;
+    if (year < kFirstYear || year > kLastYear || month < 1 || month > kMonthsPerYear) return 0;
+    const unsigned char days = kTermDays[(year - kFirstYear) * kMonthsPerYear + month - 1];
+    if (day < kMidMonth) return day == kMidMonth - (days >> 4) ? 2 * month - 1 : 0;
+    return day == kMidMonth + (days & 0x0F) ? 2 * month : 0;
 }
 
 String SolarTermName(TDateTime date) {
@@ -68,7 +71,7 @@ String FestivalName(TDateTime date) {
     const TDateParts parts = DecodeDate(date);
     const TWeekday weekday = DayOfWeek(date);
     for (const TWeekdayFestival& festival : kWeekdayFestivals)
-        if (festival.Month == parts.Month && festival.Week == (parts.Day - 1) / 7 &&
+        if (festival.Month == parts.Month && festival.Week == (parts.Day - 1) / kDaysPerWeek &&
             festival.Weekday == weekday)
             return festival.Name;
     for (const TFixedFestival& festival : kFixedFestivals)

@@ -1,6 +1,5 @@
 #include "controls/calendar/XPCalendarFrm.h"
 
-#include "controls/calendar/XPCalendar.h"
 #include "platform/png/PngObject.h"
 #include "platform/rtl/Format.h"
 
@@ -10,19 +9,13 @@ namespace {
 constexpr TSize kClientSize{210, 196};
 constexpr int kHeaderHeight = 28, kWeekHeight = 24, kArrowWidth = 20;
 constexpr int kSeparatorWidth = 5, kWeekdayWidth = 28, kGridPadding = 5;
-constexpr std::size_t kLongestCaption = 20;
-constexpr int kPlainSize = 11, kMarkedSize = 8, kLongNameSize = 7;
+/// Font heights in pixels: the form's, the header's and the weekdays', and the day numbers'.
+constexpr int kFormFontHeight = 12, kTitleFontHeight = 13, kDayFontHeight = 15;
+/// Shares of the day grid in percent. The last column takes what makes 100.
+constexpr double kColumnShare = 14.28, kLastColumnShare = 14.32, kRowShare = 16.7;
 constexpr const char* kWeekdayNames[] = {"日", "一", "二", "三", "四", "五", "六"};
 constexpr const char* kWeekdayLabels[] = {"lblSun", "lblMon", "lblTue", "lblWed",
                                           "lblThu", "lblFri", "lblSat"};
-
-bool SameDay(TDateTime a, TDateTime b) {
-    return DateOf(a) == DateOf(b);
-}
-
-bool IsWeekendDay(int weekday) {
-    return weekday == wdSunday || weekday == wdSaturday;
-}
 
 void SetFont(TFont& font, int pixels, TColor color, TFontStyles style = {}) {
     font.SetName("微软雅黑");
@@ -33,97 +26,13 @@ void SetFont(TFont& font, int pixels, TColor color, TFontStyles style = {}) {
 
 }  // namespace
 
-void TCalendarInfo::Assign(const TObject* source) {
-    const auto* other = dynamic_cast<const TCalendarInfo*>(source);
-    if (!other) {
-        throw EConvertError{Format("Cannot assign a %s to a %s", source ? source->ClassName() : String{"nil"},
-                                   "TCalendarInfo")};
-    }
-    monthFmt_ = other->monthFmt_;
-    grid_ = other->grid_;
-    date_ = other->date_;
-    showToday_ = other->showToday_;
-    showJieQi_ = other->showJieQi_;
-    showJieRi_ = other->showJieRi_;
-    backColor_ = other->backColor_;
-    monthBackColor_ = other->monthBackColor_;
-    weekBackColor_ = other->weekBackColor_;
-    selectBackColor_ = other->selectBackColor_;
-    hoverBackColor_ = other->hoverBackColor_;
-    monthTextColor_ = other->monthTextColor_;
-    weekTextColor_ = other->weekTextColor_;
-    weekendTextColor_ = other->weekendTextColor_;
-    notCurMonthTextColor_ = other->notCurMonthTextColor_;
-    curMonthDateTextColor_ = other->curMonthDateTextColor_;
-    todayTextColor_ = other->todayTextColor_;
-    selectTextColor_ = other->selectTextColor_;
-    hoverTextColor_ = other->hoverTextColor_;
-    todayCaption_ = other->todayCaption_;
-}
-
-void TCalendarInfo::SetDate(TDateTime value) {
-    if (SameDay(value, date_)) return;
-    date_ = DateOf(value);
-    Rebuild();
-    Fire(OnChange, this);
-}
-
-void TCalendarInfo::Rebuild() {
-    const TDateParts shown = DecodeDate(date_);
-    const TDateTime first = EncodeDate(shown.Year, shown.Month, 1);
-    // Weeks are counted from Monday, and the grid opens on the Sunday before that week's Monday.
-    const int daysSinceMonday = (DayOfWeek(first) + 5) % 7;
-    const TDateTime start = first - daysSinceMonday - 1;
-    const TDateTime today = Today();
-
-    for (int index = 0; index < kCalendarRows * kCalendarColumns; ++index) {
-        TCalendarData& cell = grid_[index / kCalendarColumns][index % kCalendarColumns];
-        const TDateTime day = start + index;
-        const int weekday = DayOfWeek(day);
-        const String term = SolarTermName(day);
-        const String festival = FestivalName(day);
-        cell = {};
-        cell.Date = day;
-        cell.Selected = SameDay(day, date_);
-        cell.Today = SameDay(day, today);
-        cell.Weekend = IsWeekendDay(weekday);
-        cell.HasSolarTerm = !term.empty();
-        cell.HasFestival = !festival.empty();
-        cell.CurrentMonth = DecodeDate(day).Month == shown.Month;
-
-        const bool marksToday = cell.Today && showToday_;
-        const bool marksTerm = cell.HasSolarTerm && showJieQi_;
-        const bool marksFestival = cell.HasFestival && showJieRi_;
-        cell.FontSize = marksToday || marksTerm || marksFestival ? kMarkedSize : kPlainSize;
-        String caption;
-        if (marksToday) {
-            caption = todayCaption_;
-        } else if (marksTerm) {
-            caption = term;
-        } else if (marksFestival) {
-            caption = festival;
-            if (CharCount(festival) > 2) cell.FontSize = kLongNameSize;
-        } else {
-            caption = IntToStr(DecodeDate(day).Day);
-        }
-        cell.Caption = String{CutToBytes(caption, kLongestCaption)};
-
-        if (!cell.CurrentMonth)
-            cell.TextColor = notCurMonthTextColor_;
-        else
-            cell.TextColor = cell.Today     ? todayTextColor_
-                             : cell.Weekend ? weekendTextColor_
-                                            : curMonthDateTextColor_;
-    }
-}
-
 void TXPCalendarForm::LoadLayout() {
     SetName("XPCalendarForm");
     SetCaption("日历窗口");
     SetBorderStyle(bsNone);
     SetClientSize(kClientSize.cx, kClientSize.cy);
     SetColor(clWhite);
-    SetFont(Font(), 12, clBlack);
+    SetFont(Font(), kFormFontHeight, clBlack);
 
     pnlHeaderArea = Create<TXPTillerPanel>();
     pnlHeaderArea->SetName("pnlHeaderArea");
@@ -139,7 +48,7 @@ void TXPCalendarForm::LoadLayout() {
     lblMonth->SetAlign(alClient);
     lblMonth->SetAlignment(taCenter);
     lblMonth->SetLayout(tlCenter);
-    SetFont(lblMonth->Font(), 13, clWhite, {fsBold});
+    SetFont(lblMonth->Font(), kTitleFontHeight, clWhite, {fsBold});
 
     // Each side fills from its edge inwards, so the year arrows are the outer ones.
     imgPrevYear = AddArrow("imgPrevYear", "CALENDAR_PREV_YEAR", alLeft, 0);
@@ -163,7 +72,7 @@ void TXPCalendarForm::LoadLayout() {
     lblSeparate->SetParent(pnlWeekArea);
     lblSeparate->SetAutoSize(false);
     lblSeparate->SetBounds(0, 0, kSeparatorWidth, kWeekHeight);
-    for (int day = 0; day < 7; ++day) {
+    for (int day = 0; day < kCalendarColumns; ++day) {
         TXPTillerLabel& label = *Create<TXPTillerLabel>();
         label.SetName(kWeekdayLabels[day]);
         label.SetParent(pnlWeekArea);
@@ -172,7 +81,7 @@ void TXPCalendarForm::LoadLayout() {
         label.SetAlignment(taCenter);
         label.SetLayout(tlCenter);
         label.SetCaption(kWeekdayNames[day]);
-        SetFont(label.Font(), 13, clBlack);
+        SetFont(label.Font(), kTitleFontHeight, clBlack);
         lblWeekdays[day] = &label;
     }
 
@@ -185,17 +94,17 @@ void TXPCalendarForm::LoadLayout() {
     pnlDateArea->SetColor(clWhite);
     pnlDateArea->Padding().SetSides(kGridPadding, 0, kGridPadding, 0);
     pnlDateArea->Font().SetName("Arial");
-    pnlDateArea->Font().SetHeight(-15);
+    pnlDateArea->Font().SetHeight(-kDayFontHeight);
     {
         TColumnCollection& columns = pnlDateArea->ColumnCollection();
         const auto update = UpdateScope(columns);
         columns.Clear();
         for (int column = 0; column < kCalendarColumns; ++column)
-            columns.Add().SetValue(column + 1 < kCalendarColumns ? 14.28 : 14.32);
+            columns.Add().SetValue(column + 1 < kCalendarColumns ? kColumnShare : kLastColumnShare);
         TRowCollection& rows = pnlDateArea->RowCollection();
         const auto rowUpdate = UpdateScope(rows);
         rows.Clear();
-        for (int row = 0; row < kCalendarRows; ++row) rows.Add().SetValue(16.7);
+        for (int row = 0; row < kCalendarRows; ++row) rows.Add().SetValue(kRowShare);
     }
     pnlDateArea->OnBeforeDrawGridCell = Handler(this, &TXPCalendarForm::pnlDateAreaBeforeDrawGridCell);
     pnlDateArea->OnClick = Handler(this, &TXPCalendarForm::pnlDateAreaClick);
@@ -238,7 +147,7 @@ void TXPCalendarForm::RefreshView(TObject*) {
     pnlHeaderArea->SetColor(info.GetMonthBackColor());
     pnlWeekArea->SetColor(info.GetWeekBackColor());
     lblMonth->Font().SetColor(info.GetMonthTextColor());
-    for (int day = 0; day < 7; ++day)
+    for (int day = 0; day < kCalendarColumns; ++day)
         lblWeekdays[day]->Font().SetColor(IsWeekendDay(day + 1) ? info.GetWeekendTextColor()
                                                                 : info.GetWeekTextColor());
     pnlDateArea->Invalidate();

@@ -6,6 +6,8 @@ namespace kv {
 namespace {
 
 constexpr char kButtonPicture[] = "XPDateEdit";
+/// The digits of a date as the default format writes it, which the mask shows with dashes.
+constexpr std::size_t kYearDigits = 4, kMonthDigits = 2, kDayDigits = 2;
 
 }  // namespace
 
@@ -76,9 +78,10 @@ TDateTime TXPCustomDateEdit::DateToOpenOn() {
     if (OnStrToDate) {
         TDateTime converted = 0;
         if (OnStrToDate(digits, converted)) date = converted;
-    } else if (digits.size() == 8) {
+    } else if (digits.size() == kYearDigits + kMonthDigits + kDayDigits) {
         // Year, month and day in that order, whatever the machine's own date format.
-        date = TryStrToDate(digits.substr(0, 4) + "-" + digits.substr(4, 2) + "-" + digits.substr(6, 2));
+        date = TryStrToDate(digits.substr(0, kYearDigits) + "-" + digits.substr(kYearDigits, kMonthDigits) +
+                            "-" + digits.substr(kYearDigits + kMonthDigits));
     }
     if (date) return *date;
     const TDateTime today = Now();

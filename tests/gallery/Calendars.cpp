@@ -63,7 +63,7 @@ TBitmap Sample(int width, int height) {
 
 TEST_F(CalendarGallery, Images) {
     form->SetClientSize(660, 420);
-    form->SetColor(Rgb(240, 240, 240));
+    form->SetColor(kPaleGrey);
     int cells = 0;
     const auto image = [&](const String& caption) -> TXPTillerImage& {
         const TPoint at{20 + cells % 5 * 125, 10 + cells / 5 * 135};

@@ -4,6 +4,9 @@
 
 namespace kv {
 
+/// The ground of the pages whose controls show what lies under them, and of disabled fields.
+inline constexpr TColor kPaleGrey = Rgb(240, 240, 240);
+
 /// A page of the gallery is a `TEST_F(Gallery, Name)` that puts a family of controls on the form, in each of
 /// their states, and calls `Save`.
 class Gallery : public FormTest {

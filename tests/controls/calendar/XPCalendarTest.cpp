@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/calendar/XPCalendarFrm.h"
+#include "controls/calendar/CalendarInfo.h"
 #include "platform/rtl/Format.h"
 
 namespace kv {
