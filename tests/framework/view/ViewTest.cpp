@@ -144,6 +144,23 @@ TEST_F(View, AnswersItsTwoInterfacesAlikeButForUpdate) {
     EXPECT_FALSE(view->GetVisible());
 }
 
+TEST_F(View, AsTheMainFormMinimizesTheApplicationInsteadOfItself) {
+    const auto other = Make<TfrmSample>();
+    other->SetWindowState(wsMinimized);
+    EXPECT_EQ(other->GetWindowState(), wsMinimized);
+
+    const ScopedValue main{Application().MainForm, Weak<TForm>{form.Get()}};
+    view->SetWindowState(wsMinimized);
+    EXPECT_EQ(view->GetWindowState(), wsNormal) << "an application that is not shown stays as it is";
+    ShowAndWait(*form);
+    view->SetWindowState(wsMinimized);
+    EXPECT_TRUE(IsIconic(form->Handle()));
+    view->SetWindowState(wsMaximized);
+    EXPECT_TRUE(IsZoomed(form->Handle()));
+    view->SetWindowState(wsNormal);
+    EXPECT_EQ(view->GetWindowState(), wsNormal);
+}
+
 struct IWizardView : IUIView {
     KV_INTERFACE(IWizardView, IUIView, "{6F0B6C51-3D0E-4C55-9A59-0D6B7C1E2A47}");
 
