@@ -1,7 +1,5 @@
 #include "framework/list/ControlEditLinks.h"
 
-#include "controls/calendar/XPDateEdit.h"
-#include "controls/edits/XPButtonEdit.h"
 #include "controls/edits/XPPassEdit.h"
 #include "controls/edits/XPTillerComboBoxEx.h"
 
@@ -28,28 +26,6 @@ void TComboxLink::ComboKeyDown(TObject* sender, WORD& key, TShiftState shift) {
     const bool inList =
         (key == VK_UP || key == VK_DOWN) && static_cast<TXPTillerComboBoxEx&>(EditControl()).GetDroppedDown();
     if (!inList) EditKeyDown(sender, key, shift);
-}
-
-Owned<TWinControl> TDateTimeEditLink::CreateEditControl(TVirtualStringTree*, TVirtualNode*, int) {
-    auto edit = MakeControl<TXPTillerDateEdit>();
-    edit->SetSideLines({});
-    if (const String text = AskInitialText(*edit); !text.empty()) edit->EditControl().SetText(text);
-    return edit;
-}
-
-String TDateTimeEditLink::GetEditText() {
-    return static_cast<TXPTillerDateEdit&>(EditControl()).EditControl().GetText();
-}
-
-Owned<TWinControl> TEditButtonLink::CreateEditControl(TVirtualStringTree*, TVirtualNode*, int) {
-    auto edit = MakeControl<TXPTillerButtonEditEx>();
-    edit->SetSideLines({});
-    if (const String text = AskInitialText(*edit); !text.empty()) edit->EditControl().SetText(text);
-    return edit;
-}
-
-String TEditButtonLink::GetEditText() {
-    return static_cast<TXPTillerButtonEditEx&>(EditControl()).EditControl().GetText();
 }
 
 Owned<TWinControl> TPassEditLink::CreateEditControl(TVirtualStringTree*, TVirtualNode*, int) {

@@ -69,8 +69,12 @@ void TBaseDoohckey::DoAdvancedHeaderDraw(TVTHeader& header, THeaderPaintInfo& in
                                          THeaderPaintElements elements) {
     Fire(saved_.OnAdvancedHeaderDraw, header, info, elements);
     const TRect& cell = info.PaintRectangle;
-    info.TargetCanvas->FillRect(cell, kHeaderEdge);
-    info.TargetCanvas->FillRect({cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1}, kHeaderFace);
+    TCanvas& canvas = *info.TargetCanvas;
+    canvas.FillRect(cell, kHeaderFace);
+    // A right and a bottom edge. The line ends short of the bottom-left corner, as a line does.
+    canvas.Pen().SetColor(kHeaderEdge);
+    canvas.Polyline(
+        {{cell.Right - 1, cell.Top}, {cell.Right - 1, cell.Bottom - 1}, {cell.Left, cell.Bottom - 1}});
 }
 
 void TBaseDoohckey::DoHeaderClick(TVTHeader& header, int column, TMouseButton button, TShiftState shift,

@@ -58,6 +58,26 @@ void FillException(EXCEPINFO* info, const std::exception& error) {
     info->scode = 0;
 }
 
+/// A plain value for a script. Objects and interfaces become null.
+void ToOleVariant(const TVariant& value, VARIANT& result) {
+    VariantInit(&result);
+    if (const bool* flag = std::get_if<bool>(&value)) {
+        result.vt = VT_BOOL;
+        result.boolVal = *flag ? VARIANT_TRUE : VARIANT_FALSE;
+    } else if (const int* number = std::get_if<int>(&value)) {
+        result.vt = VT_I4;
+        result.lVal = *number;
+    } else if (const double* real = std::get_if<double>(&value)) {
+        result.vt = VT_R8;
+        result.dblVal = *real;
+    } else if (const String* text = std::get_if<String>(&value)) {
+        result.bstrVal = OleString{*text}.Detach();
+        result.vt = VT_BSTR;
+    } else if (!std::holds_alternative<std::monostate>(value)) {
+        result.vt = VT_NULL;
+    }
+}
+
 }  // namespace
 
 TVariant FromOleVariant(const VARIANT& value, TTypeKind kind) {
@@ -95,25 +115,6 @@ TVariant FromOleVariant(const VARIANT& value, TTypeKind kind) {
         case VT_DISPATCH:
         case VT_UNKNOWN: return FromOleVariant(value, tkInterface);
         default: RaiseVariantMismatch();
-    }
-}
-
-void ToOleVariant(const TVariant& value, VARIANT& result) {
-    VariantInit(&result);
-    if (const bool* flag = std::get_if<bool>(&value)) {
-        result.vt = VT_BOOL;
-        result.boolVal = *flag ? VARIANT_TRUE : VARIANT_FALSE;
-    } else if (const int* number = std::get_if<int>(&value)) {
-        result.vt = VT_I4;
-        result.lVal = *number;
-    } else if (const double* real = std::get_if<double>(&value)) {
-        result.vt = VT_R8;
-        result.dblVal = *real;
-    } else if (const String* text = std::get_if<String>(&value)) {
-        result.bstrVal = OleString{*text}.Detach();
-        result.vt = VT_BSTR;
-    } else if (!std::holds_alternative<std::monostate>(value)) {
-        result.vt = VT_NULL;
     }
 }
 

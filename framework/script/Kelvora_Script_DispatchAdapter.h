@@ -39,8 +39,6 @@ public:
     HRESULT WINAPI Invoke(DISPID dispId, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params,
                           VARIANT* varResult, EXCEPINFO* excepInfo, UINT* argErr) override;
 
-    TObject* GetAdaptedObject() const { return Object; }
-
 private:
     HRESULT InvokeMethod(int index, const DISPPARAMS& params, VARIANT* varResult);
     HRESULT InvokeProperty(int index, WORD flags, const DISPPARAMS& params, VARIANT* varResult);
@@ -65,8 +63,6 @@ private:
 /// A script's value as the member's parameter of this kind wants it. Throws `EConvertError` when it cannot
 /// be converted; `tkNone` takes it as it comes.
 TVariant FromOleVariant(const VARIANT& value, TTypeKind kind = tkNone);
-/// A plain value for a script. Objects and interfaces become null.
-void ToOleVariant(const TVariant& value, VARIANT& result);
 /// Hands `dispatch` to a script as its result.
 void ReturnDispatch(Ref<IDispatch> dispatch, VARIANT& result);
 /// The parameters of a call, none when the script engine gives none.

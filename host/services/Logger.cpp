@@ -5,6 +5,8 @@
 namespace kv::host {
 
 void TLogger::Write(StringView level, const String& message, Cause error) {
+    // Also for a caller that does not ask IsDebugEnabled first.
+    if (level == "DEBUG" && !debug_) return;
     if (!file_.is_open()) file_.open(path_, std::ios::app);
     file_.clear();
     const String time = FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", Now());

@@ -127,6 +127,8 @@ TEST_F(Skinner, PaintsTheHouseLook) {
                                     {{280, 10}, face},
                                     {{124, 10}, edge},
                                     {{110, 29}, edge},
+                                    {{124, 29}, edge},
+                                    {{25, 29}, face},
                                     {{110, 45}, clYellow},
                                     {{110, 75}, clWhite},
                                     {{110, 135}, clAqua}})

@@ -144,6 +144,43 @@ TEST_F(View, AnswersItsTwoInterfacesAlikeButForUpdate) {
     EXPECT_FALSE(view->GetVisible());
 }
 
+TEST_F(View, AsTheMainFormMinimizesTheApplicationInsteadOfItself) {
+    const auto other = Make<TfrmSample>();
+    other->SetWindowState(wsMinimized);
+    EXPECT_EQ(other->GetWindowState(), wsMinimized);
+
+    const ScopedValue main{Application().MainForm, Weak<TForm>{form.Get()}};
+    view->SetWindowState(wsMinimized);
+    EXPECT_EQ(view->GetWindowState(), wsNormal) << "an application that is not shown stays as it is";
+    ShowAndWait(*form);
+    view->SetWindowState(wsMinimized);
+    EXPECT_TRUE(IsIconic(form->Handle()));
+    view->SetWindowState(wsMaximized);
+    EXPECT_TRUE(IsZoomed(form->Handle()));
+    view->SetWindowState(wsNormal);
+    EXPECT_EQ(view->GetWindowState(), wsNormal);
+}
+
+TEST_F(View, HasAGreyCoverThatTellsOfClicksAndGoesOnADoubleClick) {
+    const auto cover = Make<TfrmGrayForm>();
+    EXPECT_EQ(cover->GetCaption(), "frmGrayForm");
+    EXPECT_EQ(cover->GetBorderStyle(), bsNone);
+    EXPECT_EQ(cover->GetColor(), 10526880);
+    EXPECT_EQ(TPoint(cover->ClientWidth(), cover->ClientHeight()), TPoint(854, 462));
+    TObject* told = nullptr;
+    cover->OnCoverClick = [&](TObject* sender) { told = sender; };
+    ShowAndWait(*cover);
+    BYTE alpha = 0;
+    GetLayeredWindowAttributes(cover->Handle(), nullptr, &alpha, nullptr);
+    EXPECT_EQ(alpha, 180);
+    EXPECT_TRUE(GetWindowLongW(cover->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+
+    Click(*cover);
+    EXPECT_EQ(told, cover.get());
+    DoubleClick(*cover);
+    EXPECT_FALSE(cover->GetVisible());
+}
+
 struct IWizardView : IUIView {
     KV_INTERFACE(IWizardView, IUIView, "{6F0B6C51-3D0E-4C55-9A59-0D6B7C1E2A47}");
 
