@@ -1,6 +1,7 @@
 #include "tests/support/Census.h"
 
 #include <malloc.h>
+#include <wininet.h>
 #include <winternl.h>
 
 #include <vector>
@@ -70,6 +71,17 @@ TProcessUse TakeProcessUse() {
     }
     use.KernelHandles = CountKernelHandles();
     return use;
+}
+
+TProcessUse TakeProcessUseBackAt(const TProcessUse& expected) {
+    TProcessUse use{};
+    WaitUntil([&] { return (use = TakeProcessUse()) == expected; });
+    return use;
+}
+
+void OpenUrlCache(const String& address) {
+    DWORD size = 0;
+    GetUrlCacheEntryInfoW(ToWide(address).c_str(), nullptr, &size);
 }
 
 }  // namespace kv

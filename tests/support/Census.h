@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "platform/rtl/Text.h"
+
 namespace kv {
 
 /// What code may leave behind: live objects, the system resources of our wrappers, and the windows of the
@@ -29,5 +31,15 @@ struct TProcessUse {
 void PrintTo(const TProcessUse& use, std::ostream* out);
 
 TProcessUse TakeProcessUse();
+
+/// The process's use once it is back at `expected`, or when the tests' patience runs out (a failure). The
+/// system's own threads, such as those that fetched a page, may still be ending their work for a moment after
+/// the code that gave it to them has gone.
+TProcessUse TakeProcessUseBackAt(const TProcessUse& expected);
+
+/// The system's HTTP layer opens its cache the first time that a download needs it, on a thread of its own
+/// and at a moment that depends on the load of the machine. Asking the cache for a page opens it at once, so
+/// that work which downloads finds it open from its first round.
+void OpenUrlCache(const String& address);
 
 }  // namespace kv

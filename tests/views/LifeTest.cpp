@@ -201,6 +201,7 @@ const TLife kLives[] = {
     {"WebPage",
      [] {
          const LoopbackServer server;
+         OpenUrlCache(server.Address());
          Use<TfrmVexa>(
              FillSettings, [&](TfrmVexa&) { WaitUntil([&] { return !server.Requests().empty(); }); },
              [&](TfrmVexa& view) { view.Url = server.Address() + "/vexa"; });
@@ -245,7 +246,7 @@ TEST_P(Life, LeavesNothingBehindTimeAfterTime) {
         if (!process)
             process = TakeProcessUse();
         else
-            EXPECT_EQ(TakeProcessUse(), process) << "after round " << round;
+            EXPECT_EQ(TakeProcessUseBackAt(*process), process) << "after round " << round;
     }
 }
 

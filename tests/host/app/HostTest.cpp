@@ -73,6 +73,7 @@ TEST_F(Host, LeavesNothingBehindWhenUnloadedWithItsViewsUsed) {
         {
             // The service keeps what it was asked, so each round has its own.
             const LoopbackServer server;
+            OpenUrlCache(server.Address());
             options.WebUrl = server.Address() + "/vexa";
             options.ScanUrl = server.Address() + "/smkp";
             THost host{options};
@@ -84,7 +85,7 @@ TEST_F(Host, LeavesNothingBehindWhenUnloadedWithItsViewsUsed) {
         if (!process)
             process = TakeProcessUse();
         else
-            EXPECT_EQ(TakeProcessUse(), process) << "after round " << round;
+            EXPECT_EQ(TakeProcessUseBackAt(*process), process) << "after round " << round;
     }
 }
 
