@@ -4,7 +4,6 @@
 // go to the error output. A figure over its limit fails the run.
 
 #include <algorithm>
-#include <cstdio>
 #include <cwchar>
 
 #include "bench/Report.h"
@@ -42,13 +41,6 @@ double Median(std::vector<double> times) {
     std::ranges::sort(times);
     const std::size_t middle = times.size() / 2;
     return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-}
-
-/// A measurement that did not do what it measures would give a figure that means nothing.
-void Require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "The benchmark went wrong: %s\n", what);
-    std::exit(2);
 }
 
 // The goods
