@@ -3,6 +3,7 @@
 #include "controls/edits/XPPassEdit.h"
 #include "controls/edits/XPTillerComboBoxEx.h"
 #include "controls/edits/XPTillerMemoEx.h"
+#include "framework/view/HouseColors.h"
 #include "platform/forms/Panel.h"
 #include "platform/png/PngObject.h"
 #include "tests/gallery/Gallery.h"
@@ -10,8 +11,6 @@
 namespace kv {
 namespace {
 
-constexpr TColor kHouseBlue = 0xF5A823;
-constexpr TColor kLightGrey = 0xC5C5C5;
 constexpr TColor kPaleGrey = 0xF0F0F0;
 
 class EditGallery : public Gallery {
@@ -31,7 +30,7 @@ protected:
     template <class Control = TXPTilerEditEx>
     Control& Edit(const String& caption, const String& text = "增值税专用发票") {
         Control& edit = Cell<Control>(caption, text);
-        edit.SetUnfocusedColor(kLightGrey);
+        edit.SetUnfocusedColor(kRestingFrame);
         edit.SetBorderColor(clGray);
         edit.SetFocusBorderColor(kHouseBlue);
         edit.SetDisableColor(clSilver);
@@ -50,7 +49,7 @@ protected:
     TXPTillerMemoEx& Memo(const String& caption) {
         auto& memo =
             Cell<TXPTillerMemoEx>(caption, "备注：货到付款，发票随货同行，请核对税号。\r\n第二段", 90);
-        memo.SetUnfocuseBorderColor(kLightGrey);
+        memo.SetUnfocuseBorderColor(kRestingFrame);
         memo.SetSelectBorderColor(clGray);
         memo.SetFocusBorderColor(kHouseBlue);
         memo.SetDisableBorderColor(clSilver);
@@ -72,7 +71,7 @@ protected:
         combo.SetItemHeight(22);
         combo.SetTransparentButton(true);
         combo.SetOutBackGroudColor(clWhite);
-        combo.SetUnSelectBorderColor(kLightGrey);
+        combo.SetUnSelectBorderColor(kRestingFrame);
         combo.SetSelectBorderColor(clGray);
         combo.SetFocusBorderColor(kHouseBlue);
         combo.SetDisableColor(clSilver);

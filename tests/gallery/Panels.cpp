@@ -1,5 +1,6 @@
 #include "controls/base/XPTillerLabel.h"
 #include "controls/panels/XPTillerGridPanel.h"
+#include "framework/view/HouseColors.h"
 #include "platform/png/PngObject.h"
 #include "platform/rtl/Format.h"
 #include "tests/gallery/Gallery.h"
@@ -7,7 +8,6 @@
 namespace kv {
 namespace {
 
-constexpr TColor kBlue = 0xF5A823;
 constexpr TColor kPaleBlue = 0xFDF0DA;
 constexpr TColor kAmber = 0x40C0FF;
 
@@ -46,7 +46,7 @@ TEST_F(PanelGallery, FramesAndGradients) {
     band.SetBorderOuter(fsRaised);
     band.SetBorderInner(fsLowered);
     band.SetBorderWidth(4);
-    band.SetBorderColor(kBlue);
+    band.SetBorderColor(kHouseBlue);
     TXPTillerPanel& corner = Cell("two sides");
     corner.SetBorderOuter(fsFlatBold);
     corner.SetBorderSides({sdLeft, sdTop});
@@ -59,7 +59,7 @@ TEST_F(PanelGallery, FramesAndGradients) {
          {"diagonal up", "diagonal down", "horizontal end", "horizontal centre", "horizontal box",
           "vertical end", "vertical centre", "vertical box", "square box", "big square box"}) {
         TXPTillerPanel& panel = Cell(name);
-        panel.SetGradientColorStop(kBlue);
+        panel.SetGradientColorStop(kHouseBlue);
         panel.SetGradientDirection(static_cast<TGradientDirection>(direction++));
         panel.SetUseGradients(true);
     }
@@ -76,7 +76,7 @@ TEST_F(PanelGallery, TransparencyAndPictures) {
         "A label on the ground, which runs on behind all these panels and shows through as they allow");
     for (const int value : {255, 64, 128, 192, 254}) {
         TXPTillerPanel& glass = Cell(Format("opacity %d", value), &ground);
-        glass.SetColor(kBlue);
+        glass.SetColor(kHouseBlue);
         glass.SetBorderOuter(fsFlatRounded);
         glass.SetTransparent(true);
         glass.SetTransparentValue(static_cast<BYTE>(value));
@@ -138,7 +138,7 @@ TEST_F(PanelGallery, Grid) {
                         DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     };
     Panel({}, "client", kPaleBlue, &grid).SetAlign(alClient);
-    Panel({}, "two columns", kBlue, &grid).SetAlign(alClient);
+    Panel({}, "two columns", kHouseBlue, &grid).SetAlign(alClient);
     grid.ControlCollection()[1].SetColumnSpan(2);
     Panel(Bounds(0, 0, 70, 30), "centred", kAmber, &grid);
     Panel(Bounds(0, 0, 70, 30), "top", kPaleBlue, &grid).SetAlign(alTop);
