@@ -81,13 +81,12 @@ protected:
         view_ = nullptr;
     }
 
-    TControl& Control(const char* name) {
-        TControl* control = view_->FindChildControl(name);
-        if (!control) throw Exception{String{"no control "} + name};
-        return *control;
+    template <class T = TControl>
+    T& Control(StringView name) const {
+        return Find<T>(*view_, name);
     }
-    bool Checked(const char* name) { return dynamic_cast<TButtonControl&>(Control(name)).GetChecked(); }
-    TVirtualStringTree& List() { return dynamic_cast<TVirtualStringTree&>(Control("VST_BillTypeInfo")); }
+    bool Checked(const char* name) { return Control<TButtonControl>(name).GetChecked(); }
+    TVirtualStringTree& List() { return Control<TVirtualStringTree>("VST_BillTypeInfo"); }
     TVirtualNode* Row(int index) {
         TVirtualNode* node = List().GetFirst();
         while (index-- > 0) node = List().GetNext(node);
@@ -164,7 +163,7 @@ TEST_F(SettingsJourney, KeepsEveryPageOverARestartAndNoSecretInTheClear) {
 
     OpenTab("lbQdSet");
     Click(Control("rbPrintSaleReport"));
-    static_cast<TWinControl&>(Control("cbbPrinterList")).SetFocus();
+    Control<TWinControl>("cbbPrinterList").SetFocus();
     PressKey(VK_HOME);
     Retype("edtUpDownOffset", "-7");
     Retype("edtLeftRightOffset", "250");
