@@ -14,6 +14,7 @@
 #include "platform/rtl/Routines.h"
 #include "platform/rtl/Windows.h"
 #include "resources/columns/GoodsColumns.h"
+#include "resources/layouts/LayoutKit.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/MemoryDataSet.h"
 #include "tests/support/Trees.h"
@@ -34,6 +35,8 @@ constexpr int kBindRuns = 3;
 constexpr int kSortRuns = 4;
 constexpr int kSelectRuns = 5;
 constexpr int kNameColumn = 2;
+/// The goods list's header; its rows are selected in the layouts' colour.
+constexpr TColor kHeaderColor = Rgb(0xF3, 0xF3, 0xF3);
 
 // Timing
 
@@ -99,8 +102,8 @@ public:
         tree_.Font().SetSize(9);
         tree_.SetDefaultNodeHeight(22);
         tree_.Header().SetHeight(25);
-        tree_.Header().Background = 15987699;
-        tree_.Colors.FocusedSelectionColor = 16774881;
+        tree_.Header().Background = kHeaderColor;
+        tree_.Colors.FocusedSelectionColor = kSelectionColor;
         tree_.TreeOptions.MiscOptions.Include(toCheckSupport);
         tree_.TreeOptions.SelectionOptions += {toMultiSelect, toFullRowSelect};
         tree_.TreeOptions.PaintOptions += {toShowHorzGridLines, toShowVertGridLines};
@@ -214,7 +217,7 @@ private:
         info.cbSize = sizeof info;
         info.lpfnWndProc = FrameProc;
         info.hInstance = GetModuleHandleW(nullptr);
-        info.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+        info.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         info.lpszClassName = L"ListViewFrame";
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
         InitCommonControlsEx(&controls);
