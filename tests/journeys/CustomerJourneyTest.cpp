@@ -37,16 +37,7 @@ protected:
         return found;
     }
 
-    /// Searches the list by keyboard, and ticks the only row found.
-    void SearchAndTick(const String& name) {
-        Click(Find(view, "edtKHXX"));
-        PressKey(VK_HOME, {ssCtrl});
-        PressKey(VK_END, {ssCtrl, ssShift});
-        TypeText(name);
-        PressKey(VK_RETURN);
-        ASSERT_EQ(List().RootNodeCount(), 1);
-        ClickCell(List(), 0, 1);
-    }
+    void SearchAndTick(const String& name) { Journey::SearchAndTick(List(), "edtKHXX", name, 1); }
 
     /// Every file dialog answers with this file.
     auto ChoosingFile(const String& fileName) {

@@ -26,26 +26,10 @@ protected:
         return found;
     }
 
-    /// Searches the list for a name, and ticks the only row found.
-    void SearchAndTick(const String& name) {
-        Click(Find(view, "edtSPXX"));
-        PressKey(VK_HOME, {ssCtrl});
-        PressKey(VK_END, {ssCtrl, ssShift});
-        TypeText(name);
-        PressKey(VK_RETURN);
-        ASSERT_EQ(List().RootNodeCount(), 1);
-        ClickCell(List(), 0, 2);
-    }
+    void SearchAndTick(const String& name) { Journey::SearchAndTick(List(), "edtSPXX", name, 2); }
 
     static void TypeInto(const TWinControl& form, StringView name, StringView text) {
         Click(Find(form, name));
-        TypeText(text);
-    }
-
-    static void Retype(const TWinControl& form, StringView name, StringView text) {
-        Click(Find(form, name));
-        PressKey(VK_HOME, {ssCtrl});
-        PressKey(VK_END, {ssCtrl, ssShift});
         TypeText(text);
     }
 
@@ -126,7 +110,7 @@ TEST_F(GoodsJourney, CodeIntelligentlyWithOneCorrectionByHand) {
             ASSERT_LT(gift, std::ssize(names));
             {
                 const WhenModal byHand{[&](TForm& dialog) {
-                    Retype(dialog, "edtInput", "文具");
+                    Retype(Find(dialog, "edtInput"), "文具");
                     Click(Find(dialog, "btnQuery"));
                     auto& codes = Find<TVirtualStringTree>(dialog, "vstGoodsCodeInfo");
                     const TStringDynArray found = ColumnTexts(codes, 1);

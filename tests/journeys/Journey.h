@@ -2,8 +2,10 @@
 
 #include "host/app/Host.h"
 #include "host/services/MessageForm.h"
+#include "platform/tree/VirtualStringTree.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Paths.h"
+#include "tests/support/Trees.h"
 
 namespace kv::host {
 
@@ -18,6 +20,15 @@ protected:
         };
         ShowAndWait(host.MainForm());
         Pump();
+    }
+
+    /// Searches the list through its search box, by keyboard, and ticks the only row found by a click in
+    /// `column`.
+    void SearchAndTick(TVirtualStringTree& list, StringView box, StringView name, int column) {
+        Retype(Find(view, box), name);
+        PressKey(VK_RETURN);
+        ASSERT_EQ(list.RootNodeCount(), 1);
+        ClickCell(list, 0, column);
     }
 
     THost host{{ScratchDir() / L"journey" / testing::UnitTest::GetInstance()->current_test_info()->name(),

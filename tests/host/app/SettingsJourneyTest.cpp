@@ -97,13 +97,6 @@ protected:
         Click(Control(tab));
         Pump();
     }
-    void Retype(const char* edit, StringView text) {
-        Click(Control(edit));
-        PressKey(VK_HOME, {ssCtrl});
-        PressKey(VK_END, {ssCtrl, ssShift});
-        PressKey(VK_DELETE);
-        TypeText(text);
-    }
     /// Types over a cell and leaves its editor open, for the save to finish.
     void RetypeCell(int row, int column, StringView text) {
         const TRect cell = List().GetDisplayRect(Row(row), column);
@@ -154,10 +147,10 @@ private:
 TEST_F(SettingsJourney, KeepsEveryPageOverARestartAndNoSecretInTheClear) {
     Start();
     Click(Control("btnSelect"));
-    Retype("edtUsername", "操作员");
-    Retype("edtPassword", kLoginPassword);
-    Retype("edtCerPassword", kPassPhrase);
-    Retype("edtSkpPassword", kDiskPassword);
+    Retype(Control("edtUsername"), "操作员");
+    Retype(Control("edtPassword"), kLoginPassword);
+    Retype(Control("edtCerPassword"), kPassPhrase);
+    Retype(Control("edtSkpPassword"), kDiskPassword);
     Click(Control("chkEnableTaxClass"));
     EXPECT_THAT(Save(), ElementsAre("保存成功。"));
 
@@ -165,8 +158,8 @@ TEST_F(SettingsJourney, KeepsEveryPageOverARestartAndNoSecretInTheClear) {
     Click(Control("rbPrintSaleReport"));
     Control<TWinControl>("cbbPrinterList").SetFocus();
     PressKey(VK_HOME);
-    Retype("edtUpDownOffset", "-7");
-    Retype("edtLeftRightOffset", "250");
+    Retype(Control("edtUpDownOffset"), "-7");
+    Retype(Control("edtLeftRightOffset"), "250");
     EXPECT_THAT(Save(), ElementsAre("清单打印设置保存成功。"));
 
     OpenTab("lbQyxx");
@@ -174,8 +167,8 @@ TEST_F(SettingsJourney, KeepsEveryPageOverARestartAndNoSecretInTheClear) {
     EXPECT_THAT(Save(), ElementsAre("保存成功。"));
 
     OpenTab("lbCYXX");
-    Retype("XPTEdt_SKR", "李四");
-    Retype("XPTEdt_FHR", " 王五 ");
+    Retype(Control("XPTEdt_SKR"), "李四");
+    Retype(Control("XPTEdt_FHR"), " 王五 ");
     RetypeCell(0, 1, "12345.678");
     EXPECT_THAT(Save(), ElementsAre("保存成功。"));
     Stop();
@@ -223,8 +216,8 @@ TEST_F(SettingsJourney, SavesThePrintSettingsOnlyOnceTheSystemHasAPrinter) {
     printers_.reset();
     Start();
     OpenTab("lbQdSet");
-    Retype("edtUpDownOffset", "3");
-    Retype("edtLeftRightOffset", "4");
+    Retype(Control("edtUpDownOffset"), "3");
+    Retype(Control("edtLeftRightOffset"), "4");
     EXPECT_THAT(Save(), ElementsAre("没有找到打印机，请先安装打印机。"));
     Stop();
 
@@ -232,8 +225,8 @@ TEST_F(SettingsJourney, SavesThePrintSettingsOnlyOnceTheSystemHasAPrinter) {
     Start();
     OpenTab("lbQdSet");
     EXPECT_EQ(Control("cbbPrinterList").GetText(), "财务室打印机");
-    Retype("edtUpDownOffset", "3");
-    Retype("edtLeftRightOffset", "4");
+    Retype(Control("edtUpDownOffset"), "3");
+    Retype(Control("edtLeftRightOffset"), "4");
     EXPECT_THAT(Save(), ElementsAre("清单打印设置保存成功。"));
     Stop();
 
@@ -259,8 +252,8 @@ TEST_F(SettingsJourney, SetsUpPrintingWithoutTheReportLibrary) {
         Click(Control("btnShowFullScreen"));
     }
     EXPECT_THAT(std::exchange(boxes_, {}), ElementsAre(HasSubstr("Unable to Load DLL")));
-    Retype("edtUpDownOffset", "3");
-    Retype("edtLeftRightOffset", "4");
+    Retype(Control("edtUpDownOffset"), "3");
+    Retype(Control("edtLeftRightOffset"), "4");
     EXPECT_THAT(Save(), ElementsAre("清单打印设置保存成功。"));
 }
 
