@@ -32,12 +32,6 @@ protected:
         Click(Find(form, name));
         TypeText(text);
     }
-
-    String ClassOf(const String& name) {
-        return host.Business().Store->Database.TextOf(
-            "SELECT class_code FROM goods WHERE company = ? AND name = ?", host.Business().Store->Nsrsbh(),
-            name);
-    }
 };
 
 constexpr char kName[] = "大红袍红茶";

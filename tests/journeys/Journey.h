@@ -31,6 +31,13 @@ protected:
         ClickCell(list, 0, column);
     }
 
+    /// The classification code of the stored goods of this name.
+    String ClassOf(const String& goodsName) {
+        return host.Business().Store->Database.TextOf(
+            "SELECT class_code FROM goods WHERE company = ? AND name = ?", host.Business().Store->Nsrsbh(),
+            goodsName);
+    }
+
     THost host{{ScratchDir() / L"journey" / testing::UnitTest::GetInstance()->current_test_info()->name(),
                 StageDir()}};
     TForm& view;
