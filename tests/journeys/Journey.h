@@ -31,6 +31,20 @@ protected:
         ClickCell(list, 0, column);
     }
 
+    /// The rows that the query finds in the database, each as its columns joined by "|".
+    template <class... Args>
+    TStringDynArray Stored(const String& sql, const Args&... args) {
+        TQuery rows = host.Business().Store->Database.Query(sql, args...);
+        TStringDynArray found;
+        while (rows.Next()) {
+            String joined = rows.Text(0);
+            for (int column = 1; column < sqlite3_column_count(rows.Statement()); ++column)
+                joined += "|" + rows.Text(column);
+            found.push_back(joined);
+        }
+        return found;
+    }
+
     /// The classification code of the stored goods of this name.
     String ClassOf(const String& goodsName) {
         return host.Business().Store->Database.TextOf(
