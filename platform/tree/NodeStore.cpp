@@ -98,14 +98,6 @@ int TNodeStore::RowOf(const TVirtualNode& node) {
     return rowOf_[node.id_];
 }
 
-int TNodeStore::RowTop(int row) {
-    return row * defaultHeight_;
-}
-
-int TNodeStore::RowAt(int y) {
-    return std::max(y, 0) / defaultHeight_;
-}
-
 void TNodeStore::LayOut() {
     if (laidOut_) return;
     if (IsNested()) {

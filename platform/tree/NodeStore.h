@@ -91,9 +91,9 @@ public:
     /// -1 for a hidden node.
     int RowOf(const TVirtualNode& node);
     /// In pixels from the first row's top. `RowCount` gives the height of all rows.
-    int RowTop(int row);
+    int RowTop(int row) const { return row * defaultHeight_; }
     /// `RowCount` or more for a position below the last row.
-    int RowAt(int y);
+    int RowAt(int y) const { return std::max(y, 0) / defaultHeight_; }
 
 private:
     template <class Less>
