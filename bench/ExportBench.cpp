@@ -2,7 +2,6 @@
 // exports them as a user would: ticked all, and 导出 clicked.
 
 #include <algorithm>
-#include <cstdio>
 
 #include "bench/GoodsList.h"
 #include "bench/Report.h"
@@ -43,8 +42,6 @@ TFieldValue GoodsField(int number, int field) {
     }
 }
 
-bool failed = false;
-
 double ExportMilliseconds(int rows) {
     ScriptedHost host;
     TFieldValue value;
@@ -64,10 +61,8 @@ double ExportMilliseconds(int rows) {
     const double milliseconds = Milliseconds([&] { view->btnExport->Click(); });
     const TStringDynArray calls = host.TakeCalls();
     const String told = Format("ShowInfo(商品信息导出成功,本次共导出%d条商品记录。)", rows);
-    if (std::find(calls.begin(), calls.end(), told) == calls.end()) {
-        std::printf("export_growth: %d goods were not exported\n", rows);
-        failed = true;
-    }
+    Require(std::find(calls.begin(), calls.end(), told) != calls.end(),
+            Format("%d goods were not exported", rows));
     return milliseconds;
 }
 
@@ -80,5 +75,5 @@ int main() {
     const double many = BestMilliseconds(kRuns, [] { return ExportMilliseconds(kManyRows); });
     const bool met = Report("export_growth", many / few, kLimit,
                             Format("%.0f ms / %.0f ms for %d and %d rows", many, few, kManyRows, kFewRows));
-    return failed || !met;
+    return met ? 0 : 1;
 }

@@ -1,8 +1,6 @@
 // open_goods: with 100,000 goods stored, opening the goods list until its first page is painted may take up
 // to three times as long as reading every row and column of the same query in SQLite alone.
 
-#include <cstdio>
-
 #include "bench/GoodsList.h"
 #include "bench/Report.h"
 #include "bench/Timing.h"
@@ -58,8 +56,6 @@ double SqliteMilliseconds(host::TStore& store) {
     });
 }
 
-bool failed = false;
-
 double OpenMilliseconds(host::TBusiness& business) {
     // It answers for the message boxes, the progress window and the current company.
     ScriptedHost host;
@@ -73,10 +69,8 @@ double OpenMilliseconds(host::TBusiness& business) {
         view->PreferentialdutyKinds = business.ExemptionKinds;
         OpenGoodsList(*view);
     });
-    if (view->List->RootNodeCount() < kGoods) {
-        std::printf("open_goods: the list shows %d goods\n", view->List->RootNodeCount());
-        failed = true;
-    }
+    Require(view->List->RootNodeCount() >= kGoods,
+            Format("the goods list shows %d goods", view->List->RootNodeCount()));
     return milliseconds;
 }
 
@@ -95,5 +89,5 @@ int main() {
     const bool met =
         Report("open_goods", open / sqlite, kLimit,
                Format("%.0f ms to the first painted list / %.0f ms in SQLite alone", open, sqlite));
-    return failed || !met;
+    return met ? 0 : 1;
 }

@@ -4,7 +4,6 @@
 // go to the error output. A figure over its limit fails the run.
 
 #include <algorithm>
-#include <cstdio>
 #include <cwchar>
 
 #include "bench/Report.h"
@@ -15,6 +14,7 @@
 #include "platform/rtl/Routines.h"
 #include "platform/rtl/Windows.h"
 #include "resources/columns/GoodsColumns.h"
+#include "resources/layouts/LayoutKit.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/MemoryDataSet.h"
 #include "tests/support/Trees.h"
@@ -35,6 +35,8 @@ constexpr int kBindRuns = 3;
 constexpr int kSortRuns = 4;
 constexpr int kSelectRuns = 5;
 constexpr int kNameColumn = 2;
+/// The goods list's header; its rows are selected in the layouts' colour.
+constexpr TColor kHeaderColor = Rgb(0xF3, 0xF3, 0xF3);
 
 // Timing
 
@@ -42,13 +44,6 @@ double Median(std::vector<double> times) {
     std::ranges::sort(times);
     const std::size_t middle = times.size() / 2;
     return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-}
-
-/// A measurement that did not do what it measures would give a figure that means nothing.
-void Require(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "The benchmark went wrong: %s\n", what);
-    std::exit(2);
 }
 
 // The goods
@@ -107,8 +102,8 @@ public:
         tree_.Font().SetSize(9);
         tree_.SetDefaultNodeHeight(22);
         tree_.Header().SetHeight(25);
-        tree_.Header().Background = 15987699;
-        tree_.Colors.FocusedSelectionColor = 16774881;
+        tree_.Header().Background = kHeaderColor;
+        tree_.Colors.FocusedSelectionColor = kSelectionColor;
         tree_.TreeOptions.MiscOptions.Include(toCheckSupport);
         tree_.TreeOptions.SelectionOptions += {toMultiSelect, toFullRowSelect};
         tree_.TreeOptions.PaintOptions += {toShowHorzGridLines, toShowVertGridLines};
@@ -222,7 +217,7 @@ private:
         info.cbSize = sizeof info;
         info.lpfnWndProc = FrameProc;
         info.hInstance = GetModuleHandleW(nullptr);
-        info.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+        info.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         info.lpszClassName = L"ListViewFrame";
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
         InitCommonControlsEx(&controls);

@@ -28,7 +28,6 @@ public:
     int Height() const override { return size_.cy; }
     /// Keeps the pixels that still fit. Throws `EOutOfResources` when the system has no room.
     void SetSize(int width, int height) { Reshape({width, height}, format_); }
-    TPixelFormat GetPixelFormat() const { return format_; }
     void SetPixelFormat(TPixelFormat value) { Reshape(size_, value); }
     int BytesPerPixel() const { return format_ == pf24bit ? 3 : 4; }
 

@@ -167,20 +167,12 @@ void TControl::SetShowHint(bool value) {
     if (Changes(showHint_, value)) NotifyChildren(CM_PARENTSHOWHINTCHANGED);
 }
 
-void TControl::SetParentShowHint(bool value) {
-    if (Changes(parentShowHint_, value)) Perform(CM_PARENTSHOWHINTCHANGED);
-}
-
 void TControl::SetBiDiMode(TBiDiMode value) {
     parentBiDiMode_ = false;
     if (!Changes(biDiMode_, value)) return;
     if (auto* windowed = dynamic_cast<TWinControl*>(this)) windowed->RecreateWnd();
     NotifyChildren(CM_PARENTBIDIMODECHANGED);
     Invalidate();
-}
-
-void TControl::SetParentBiDiMode(bool value) {
-    if (Changes(parentBiDiMode_, value)) Perform(CM_PARENTBIDIMODECHANGED);
 }
 
 TAlignment TControl::BiDiAlignment(TAlignment alignment) const {
@@ -317,9 +309,7 @@ void TControl::Changed() {
 }
 
 bool TControl::LimitSize(TSize& size) {
-    bool allowed = true;
-    Fire(OnCanResize, this, size, allowed);
-    if (!allowed || (autoSize_ && !CanAutoSize(size))) return false;
+    if (autoSize_ && !CanAutoSize(size)) return false;
     TSizeConstraints limits = constraints_;
     ConstrainedResize(limits);
     size = {Limit(size.cx, limits.MinWidth, limits.MaxWidth),
@@ -413,12 +403,9 @@ void TControl::HandleCancelMode(TMessage& message) {
 }
 
 void TControl::HandleContextMenu(TMessage& message) {
+    if (!GetPopupMenu()) return DefaultHandler(message);
     const bool byKeyboard = message.Pos() == TPoint{-1, -1};
-    const TPoint screen = byKeyboard ? ClientOrigin() : message.Pos();
-    bool handled = false;
-    Fire(OnContextPopup, this, ScreenToClient(screen), handled);
-    if (!handled && !GetPopupMenu()) return DefaultHandler(message);
-    if (!handled) GetPopupMenu()->Popup(screen);
+    GetPopupMenu()->Popup(byKeyboard ? ClientOrigin() : message.Pos());
     message.Result = 1;
 }
 

@@ -43,8 +43,6 @@ struct TSizeConstraints {
 
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, TPoint at)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, TPoint at)>;
-using TContextPopupEvent = std::function<void(TObject* sender, TPoint at, bool& handled)>;
-using TCanResizeEvent = std::function<void(TObject* sender, TSize& size, bool& allowed)>;
 using TConstrainedResizeEvent = std::function<void(TObject* sender, TSizeConstraints& limits)>;
 using TWndMethod = std::function<void(TMessage& message)>;
 
@@ -116,20 +114,13 @@ public:
     // Each of these follows the parent's until it is set.
     TColor GetColor() const { return color_; }
     void SetColor(TColor value);
-    bool GetParentColor() const { return parentColor_; }
     void SetParentColor(bool value);
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
-    bool GetParentFont() const { return parentFont_; }
     void SetParentFont(bool value);
     bool GetShowHint() const { return showHint_; }
     void SetShowHint(bool value);
-    bool GetParentShowHint() const { return parentShowHint_; }
-    void SetParentShowHint(bool value);
-    TBiDiMode GetBiDiMode() const { return biDiMode_; }
     void SetBiDiMode(TBiDiMode value);
-    bool GetParentBiDiMode() const { return parentBiDiMode_; }
-    void SetParentBiDiMode(bool value);
 
     bool UseRightToLeftAlignment() const { return biDiMode_ == bdRightToLeft; }
     /// `alignment` with left and right exchanged under right-to-left alignment.
@@ -170,9 +161,7 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
-    TContextPopupEvent OnContextPopup;
     TNotifyEvent OnResize;
-    TCanResizeEvent OnCanResize;
     TConstrainedResizeEvent OnConstrainedResize;
 
 protected:

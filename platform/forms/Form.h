@@ -66,7 +66,6 @@ public:
     TColor TransparentColorValue = clBlack;
 
     TNotifyEvent OnShow;
-    TNotifyEvent OnHide;
     TNotifyEvent OnPaint;
     TCloseQueryEvent OnCloseQuery;
     TCloseEvent OnClose;
@@ -83,7 +82,7 @@ protected:
     virtual void DoDestroy() { FormDestroy(); }
     /// Runs just before the window appears.
     virtual void DoShow() { Fire(OnShow, this); }
-    virtual void DoHide() { Fire(OnHide, this); }
+    virtual void DoHide() {}
     // A finished form's own handlers; its base classes use the two above.
     virtual void FormCreate() {}
     virtual void FormDestroy() {}

@@ -26,7 +26,6 @@ public:
     TColor GetBorderColor() const { return borderColor_; }
     /// There is no border while this is `clNone`, as it is at first.
     void SetBorderColor(TColor value);
-    TBevelEdges GetBorderSides() const { return borderSides_; }
     void SetBorderSides(TBevelEdges value);
 
     void AdjustClientRect(TRect& rect) override;

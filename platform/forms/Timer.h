@@ -13,7 +13,6 @@ inline void CloseTimer(UINT_PTR id) {
 /// change or free the timer.
 class TTimer : public TComponent {
 public:
-    int GetInterval() const { return interval_; }
     /// In milliseconds. A running timer starts its wait again.
     void SetInterval(int value);
     bool GetEnabled() const { return static_cast<bool>(timer_); }

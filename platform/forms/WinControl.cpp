@@ -131,10 +131,6 @@ void TWinControl::SetCtl3D(bool value) {
     if (Changes(ctl3D_, value)) Perform(CM_CTL3DCHANGED);
 }
 
-void TWinControl::SetParentCtl3D(bool value) {
-    if (Changes(parentCtl3D_, value)) Perform(CM_PARENTCTL3DCHANGED);
-}
-
 void TWinControl::SetBorderWidth(int value) {
     if (!Changes(borderWidth_, value)) return;
     if (window_)

@@ -94,12 +94,9 @@ public:
     TBrush& Brush() { return brush_; }
     bool GetCtl3D() const { return ctl3D_; }
     void SetCtl3D(bool value);
-    bool GetParentCtl3D() const { return parentCtl3D_; }
-    void SetParentCtl3D(bool value);
     /// A band in `Color` around the client area.
     int GetBorderWidth() const { return borderWidth_; }
     virtual void SetBorderWidth(int value);
-    bool GetParentBackground() const { return parentBackground_; }
     virtual void SetParentBackground(bool value);
 
     /// Paints the windowless children on `dc`.
@@ -127,7 +124,6 @@ public:
     TNotifyEvent OnExit;
     TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
-    TKeyEvent OnKeyUp;
 
 protected:
     void WndProc(TMessage& message) override;
@@ -154,7 +150,7 @@ protected:
     virtual void DoEnter() { Fire(OnEnter, this); }
     virtual void DoExit() { Fire(OnExit, this); }
     virtual void KeyDown(WORD& key, TShiftState shift) { Fire(OnKeyDown, this, key, shift); }
-    virtual void KeyUp(WORD& key, TShiftState shift) { Fire(OnKeyUp, this, key, shift); }
+    virtual void KeyUp(WORD& /*key*/, TShiftState /*shift*/) {}
     virtual void KeyPress(wchar_t& key) { Fire(OnKeyPress, this, key); }
     /// Runs one of the three above for a key message. True when that consumed the key or freed the control.
     bool DoKeyMessage(TMessage& message);

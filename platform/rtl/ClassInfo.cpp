@@ -43,10 +43,6 @@ TObject* CreateObject(TClass type) {
     return object.release();
 }
 
-TVariant GetPropValue(TObject& object, StringView name) {
-    return Require(object.ClassType().FindProperty(name), object, name).Get(object);
-}
-
 void SetPropValue(TObject& object, StringView name, const TVariant& value) {
     const TPropertyInfo& property = Require(object.ClassType().FindProperty(name), object, name);
     if (!property.Set) throw EInvalidOperation{Format("Property %s is read-only", name)};

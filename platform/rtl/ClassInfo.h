@@ -67,7 +67,6 @@ using TClass = const TClassInfo*;
 TObject* CreateObject(TClass type);
 
 /// These throw `EInvalidOperation` when the class has no such member, or the property is read-only.
-TVariant GetPropValue(TObject& object, StringView name);
 void SetPropValue(TObject& object, StringView name, const TVariant& value);
 TVariant InvokeMethod(TObject& object, StringView name, std::span<const TVariant> args = {});
 

@@ -7,7 +7,6 @@
 namespace kv {
 
 inline constexpr int NoColumn = -1;
-inline constexpr int InvalidColumn = -2;
 
 enum TVTColumnOption {
     coAllowClick,
@@ -27,7 +26,6 @@ public:
     int GetWidth() const { return width_; }
     /// Never less than the minimum width.
     void SetWidth(int value);
-    int GetMinWidth() const { return minWidth_; }
     void SetMinWidth(int value);
     /// Of the caption and of the cells.
     TAlignment GetAlignment() const { return alignment_; }

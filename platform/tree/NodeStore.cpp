@@ -85,13 +85,6 @@ void TNodeStore::ExpandAll() {
 
 void TNodeStore::SetDefaultHeight(int value) {
     defaultHeight_ = LimitHeight(value);
-    laidOut_ = false;
-}
-
-void TNodeStore::SetHeight(TVirtualNode& node, int value) {
-    node.height_ = static_cast<std::uint16_t>(LimitHeight(value));
-    hasOwnHeights_ = true;
-    laidOut_ = false;
 }
 
 const TNodeList& TNodeStore::Rows() {
@@ -105,18 +98,6 @@ int TNodeStore::RowOf(const TVirtualNode& node) {
     return rowOf_[node.id_];
 }
 
-int TNodeStore::RowTop(int row) {
-    LayOut();
-    return hasOwnHeights_ ? tops_[row] : row * defaultHeight_;
-}
-
-int TNodeStore::RowAt(int y) {
-    LayOut();
-    y = std::max(y, 0);
-    if (!hasOwnHeights_) return y / defaultHeight_;
-    return static_cast<int>(std::ranges::upper_bound(tops_, y) - tops_.begin()) - 1;
-}
-
 void TNodeStore::LayOut() {
     if (laidOut_) return;
     if (IsNested()) {
@@ -127,11 +108,6 @@ void TNodeStore::LayOut() {
             rowOf_[node->id_] = static_cast<int>(rows_.size());
             rows_.push_back(node);
         }
-    }
-    if (hasOwnHeights_) {
-        tops_.assign(1, 0);
-        for (const TVirtualNode* node : IsNested() ? rows_ : roots_)
-            tops_.push_back(tops_.back() + GetHeight(*node));
     }
     laidOut_ = true;
 }

@@ -47,14 +47,12 @@ private:
     std::uint32_t children_ = kNoChildren;
     int id_ = 0;
     int index_ = 0;
-    /// 0 stands for the default height.
-    std::uint16_t height_ = 0;
     TCheckType checkType_ = ctNone;
     bool expanded_ = false;
 };
 
 /// The nodes of a tree, their order, and the rows that they make: the nodes that no collapsed parent hides.
-/// A flat list of one row height needs no tables beyond its nodes.
+/// A flat list needs no tables beyond its nodes; all rows are as high.
 class TNodeStore {
 public:
     TVirtualNode* Add(TVirtualNode* parent, std::intptr_t data);
@@ -87,17 +85,15 @@ public:
 
     int GetDefaultHeight() const { return defaultHeight_; }
     void SetDefaultHeight(int value);
-    int GetHeight(const TVirtualNode& node) const { return node.height_ ? node.height_ : defaultHeight_; }
-    void SetHeight(TVirtualNode& node, int value);
 
     const TNodeList& Rows();
     int RowCount() { return static_cast<int>(Rows().size()); }
     /// -1 for a hidden node.
     int RowOf(const TVirtualNode& node);
     /// In pixels from the first row's top. `RowCount` gives the height of all rows.
-    int RowTop(int row);
+    int RowTop(int row) const { return row * defaultHeight_; }
     /// `RowCount` or more for a position below the last row.
-    int RowAt(int y);
+    int RowAt(int y) const { return std::max(y, 0) / defaultHeight_; }
 
 private:
     template <class Less>
@@ -117,14 +113,11 @@ private:
     std::deque<TNodeList> childLists_;
     TNodeSet rootSet_;
     int defaultHeight_ = 18;
-    bool hasOwnHeights_ = false;
     bool laidOut_ = true;
     /// Only for nested nodes.
     TNodeList rows_;
     /// Only for nested nodes: by node id, the row or -1.
     std::vector<int> rowOf_;
-    /// Only when nodes have heights of their own; one more than there are rows.
-    std::vector<int> tops_;
 };
 
 }  // namespace kv

@@ -74,12 +74,6 @@ String TVirtualStringTree::CellText(TVirtualNode* node, int column) {
     return text;
 }
 
-void TVirtualStringTree::SetNodeHeight(TVirtualNode* node, int value) {
-    InitNodes();
-    nodes_.SetHeight(*node, value);
-    Redraw();
-}
-
 void TVirtualStringTree::SetExpanded(TVirtualNode* node, bool value) {
     nodes_.SetExpanded(*node, value);
     if (focusedNode_ && !value && nodes_.RowOf(*focusedNode_) < 0) focusedNode_ = node;

@@ -61,7 +61,6 @@ public:
 
     /// What the cell shows.
     String CellText(TVirtualNode* node, int column);
-    void SetNodeHeight(TVirtualNode* node, int value);
     void SetExpanded(TVirtualNode* node, bool value);
     void FullExpand();
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "host/app/Host.h"
-#include "tests/support/Paths.h"
-#include "tests/support/Trees.h"
-#include "tests/support/ViewTest.h"
+#include <map>
+
+#include "platform/rtl/Scope.h"
+#include "tests/journeys/Journey.h"
 
 // The coding workflow in the real module and host: update the classification table, then code the goods
 // that have no code, correcting one suggestion by hand.
@@ -49,23 +49,12 @@ private:
     std::size_t running_ = 0;
 };
 
-class CodingJourney : public DesktopTest {
+class CodingJourney : public Journey {
 protected:
-    String ClassOf(const String& goodsName) {
-        return host.Business().Store->Database.TextOf(
-            "SELECT class_code FROM goods WHERE company = ? AND name = ?", host.Business().Store->Nsrsbh(),
-            goodsName);
-    }
-
-    THost host{{ScratchDir() / "coding", StageDir()}};
-    TStringDynArray messages;
+    CodingJourney() : Journey{kSettingsView} {}
 };
 
 TEST_F(CodingJourney, UpdatesTheTableAndCodesTheGoodsWithOneCorrectionByHand) {
-    host.Messages().OnWaiting = [this](TMessageForm& box) {
-        messages.push_back(box.Text);
-        box.ModalResult = kAnswerYes;
-    };
     ASSERT_EQ(ClassOf("节日礼盒"), "");
     ASSERT_EQ(ClassOf("护眼台灯"), "");
 
@@ -92,18 +81,14 @@ TEST_F(CodingJourney, UpdatesTheTableAndCodesTheGoodsWithOneCorrectionByHand) {
          }},
     }};
 
-    TForm& settings = host.OpenView(kSettingsView);
-    ShowAndWait(host.MainForm());
+    Click(Find(view, "lbSsFlbm"));
     Pump();
-    Click(Find(settings, "lbSsFlbm"));
-    Pump();
-    Click(Find(settings, "btnUpdate"));
+    Click(Find(view, "btnUpdate"));
     Pump();
 
     EXPECT_EQ(scripts.Ran, (TStringDynArray{"Frm_GoodsIntelligentCode", "Frm_GoodsManualCode"}));
-    EXPECT_EQ(messages,
-              (TStringDynArray{"更新成功。", "检测到商品资料中有尚未赋码的商品,是否马上进入智能赋码?",
-                               "商品智能赋码信息保存成功。"}));
+    EXPECT_EQ(told, (TStringDynArray{"更新成功。", "检测到商品资料中有尚未赋码的商品,是否马上进入智能赋码?",
+                                     "商品智能赋码信息保存成功。"}));
     EXPECT_EQ(ClassOf("节日礼盒"), kStationery);
     EXPECT_EQ(ClassOf("护眼台灯"), kLamps);
     EXPECT_EQ(ClassOf("机械键盘"), kPeripherals);

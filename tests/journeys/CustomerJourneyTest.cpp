@@ -23,30 +23,14 @@ protected:
     TVirtualStringTree& List() { return Find<TVirtualStringTree>(view, "vstCustomerInfo"); }
 
     /// The stored customers of this name in a company, as "number|address|telephone|bank|account|remark".
-    TStringDynArray Stored(const String& company, const String& name) {
-        TQuery rows = host.Business().Store->Database.Query(
+    TStringDynArray StoredCustomers(const String& company, const String& name) {
+        return Stored(
             "SELECT nsrsbh, address, telephone, bank, account, remark FROM customers "
             "WHERE company = ? AND name = ? ORDER BY id",
             company, name);
-        TStringDynArray found;
-        while (rows.Next()) {
-            String joined = rows.Text(0);
-            for (int column = 1; column < 6; ++column) joined += "|" + rows.Text(column);
-            found.push_back(joined);
-        }
-        return found;
     }
 
-    /// Searches the list by keyboard, and ticks the only row found.
-    void SearchAndTick(const String& name) {
-        Click(Find(view, "edtKHXX"));
-        PressKey(VK_HOME, {ssCtrl});
-        PressKey(VK_END, {ssCtrl, ssShift});
-        TypeText(name);
-        PressKey(VK_RETURN);
-        ASSERT_EQ(List().RootNodeCount(), 1);
-        ClickCell(List(), 0, 1);
-    }
+    void SearchAndTick(const String& name) { Journey::SearchAndTick(List(), "edtKHXX", name, 1); }
 
     /// Every file dialog answers with this file.
     auto ChoosingFile(const String& fileName) {
@@ -72,7 +56,8 @@ TEST_F(CustomerJourney, AddModifyExportAndImportIntoAnotherCompany) {
         }};
         Click(Find(view, "btnNewlyAdd"));
     }
-    EXPECT_THAT(Stored(home, kName), ElementsAre("91320100MA1XYZ001K||南京市鼓楼区中山路1号 025-8888001|||"));
+    EXPECT_THAT(StoredCustomers(home, kName),
+                ElementsAre("91320100MA1XYZ001K||南京市鼓楼区中山路1号 025-8888001|||"));
 
     // Modified: a remark added, the joined box left as it was.
     SearchAndTick(kName);
@@ -84,7 +69,7 @@ TEST_F(CustomerJourney, AddModifyExportAndImportIntoAnotherCompany) {
         }};
         Click(Find(view, "btnModify"));
     }
-    EXPECT_THAT(Stored(home, kName),
+    EXPECT_THAT(StoredCustomers(home, kName),
                 ElementsAre("91320100MA1XYZ001K||南京市鼓楼区中山路1号 025-8888001|||月结"));
     EXPECT_EQ(std::ranges::count(told, "保存成功。"), 2);
 
@@ -108,17 +93,17 @@ TEST_F(CustomerJourney, AddModifyExportAndImportIntoAnotherCompany) {
     host.SwitchCompany(other->Nsrsbh);
     Pump();
     EXPECT_THAT(ColumnTexts(List(), 1), testing::Not(Contains(kName)));
-    ASSERT_THAT(Stored(other->Nsrsbh, kName), ElementsAre());
+    ASSERT_THAT(StoredCustomers(other->Nsrsbh, kName), ElementsAre());
     {
         const auto choice = ChoosingFile(file);
         Click(Find(view, "btnImport"));
     }
     EXPECT_THAT(told, Contains("本次成功导入客户:1条, 失败:0条"));
     // The file holds address and telephone as one text, which the import takes as the address.
-    EXPECT_THAT(Stored(other->Nsrsbh, kName),
+    EXPECT_THAT(StoredCustomers(other->Nsrsbh, kName),
                 ElementsAre("91320100MA1XYZ001K|南京市鼓楼区中山路1号 025-8888001||||月结"));
     EXPECT_THAT(ColumnTexts(List(), 1), Contains(kName));
-    EXPECT_THAT(Stored(home, kName),
+    EXPECT_THAT(StoredCustomers(home, kName),
                 ElementsAre("91320100MA1XYZ001K||南京市鼓楼区中山路1号 025-8888001|||月结"));
 }
 

@@ -17,42 +17,16 @@ protected:
     TVirtualStringTree& List() { return Find<TVirtualStringTree>(view, "vstGoodsInfo"); }
 
     /// The stored goods of this name, as "code|model|classification code".
-    TStringDynArray Stored(const String& name) {
-        TQuery rows = host.Business().Store->Database.Query(
-            "SELECT code, model, class_code FROM goods WHERE company = ? AND name = ? ORDER BY id",
-            host.Business().Store->Nsrsbh(), name);
-        TStringDynArray found;
-        while (rows.Next()) found.push_back(rows.Text(0) + "|" + rows.Text(1) + "|" + rows.Text(2));
-        return found;
+    TStringDynArray StoredGoods(const String& name) {
+        return Stored("SELECT code, model, class_code FROM goods WHERE company = ? AND name = ? ORDER BY id",
+                      host.Business().Store->Nsrsbh(), name);
     }
 
-    /// Searches the list for a name, and ticks the only row found.
-    void SearchAndTick(const String& name) {
-        Click(Find(view, "edtSPXX"));
-        PressKey(VK_HOME, {ssCtrl});
-        PressKey(VK_END, {ssCtrl, ssShift});
-        TypeText(name);
-        PressKey(VK_RETURN);
-        ASSERT_EQ(List().RootNodeCount(), 1);
-        ClickCell(List(), 0, 2);
-    }
+    void SearchAndTick(const String& name) { Journey::SearchAndTick(List(), "edtSPXX", name, 2); }
 
     static void TypeInto(const TWinControl& form, StringView name, StringView text) {
         Click(Find(form, name));
         TypeText(text);
-    }
-
-    static void Retype(const TWinControl& form, StringView name, StringView text) {
-        Click(Find(form, name));
-        PressKey(VK_HOME, {ssCtrl});
-        PressKey(VK_END, {ssCtrl, ssShift});
-        TypeText(text);
-    }
-
-    String ClassOf(const String& name) {
-        return host.Business().Store->Database.TextOf(
-            "SELECT class_code FROM goods WHERE company = ? AND name = ?", host.Business().Store->Nsrsbh(),
-            name);
     }
 };
 
@@ -69,9 +43,9 @@ TEST_F(GoodsJourney, AddModifyQueryCodeAndDelete) {
         }};
         Click(Find(view, "btnNewlyAdd"));
     }
-    ASSERT_EQ(Stored(kName).size(), 1u);
-    const String code = Stored(kName)[0].substr(0, Stored(kName)[0].find('|'));
-    EXPECT_THAT(Stored(kName), ElementsAre(code + "||1030308000000000000"));
+    ASSERT_EQ(StoredGoods(kName).size(), 1u);
+    const String code = StoredGoods(kName)[0].substr(0, StoredGoods(kName)[0].find('|'));
+    EXPECT_THAT(StoredGoods(kName), ElementsAre(code + "||1030308000000000000"));
 
     // Modified.
     SearchAndTick(kName);
@@ -82,7 +56,7 @@ TEST_F(GoodsJourney, AddModifyQueryCodeAndDelete) {
         }};
         Click(Find(view, "btnModify"));
     }
-    EXPECT_THAT(Stored(kName), ElementsAre(code + "|礼盒装250g|1030308000000000000"));
+    EXPECT_THAT(StoredGoods(kName), ElementsAre(code + "|礼盒装250g|1030308000000000000"));
 
     // Found by a condition query on its model.
     {
@@ -103,13 +77,13 @@ TEST_F(GoodsJourney, AddModifyQueryCodeAndDelete) {
         }};
         Click(Find(view, "btnBatchAssignCode"));
     }
-    EXPECT_THAT(Stored(kName), ElementsAre(code + "|礼盒装250g|1010101000000000000"));
+    EXPECT_THAT(StoredGoods(kName), ElementsAre(code + "|礼盒装250g|1010101000000000000"));
     EXPECT_THAT(ColumnTexts(List(), 8), ElementsAre("1010101000000000000"));
 
     // Deleted, once confirmed.
     ClickCell(List(), 0, 2);
     Click(Find(view, "btnDelete"));
-    EXPECT_THAT(Stored(kName), ElementsAre());
+    EXPECT_THAT(StoredGoods(kName), ElementsAre());
     EXPECT_THAT(told, testing::Contains("确定要删除选中的商品信息吗？"));
 }
 
@@ -126,7 +100,7 @@ TEST_F(GoodsJourney, CodeIntelligentlyWithOneCorrectionByHand) {
             ASSERT_LT(gift, std::ssize(names));
             {
                 const WhenModal byHand{[&](TForm& dialog) {
-                    Retype(dialog, "edtInput", "文具");
+                    Retype(Find(dialog, "edtInput"), "文具");
                     Click(Find(dialog, "btnQuery"));
                     auto& codes = Find<TVirtualStringTree>(dialog, "vstGoodsCodeInfo");
                     const TStringDynArray found = ColumnTexts(codes, 1);

@@ -154,6 +154,14 @@ void TypeText(StringView text) {
     TypeText(ToWide(text));
 }
 
+void Retype(TControl& edit, StringView text) {
+    Click(edit);
+    PressKey(VK_HOME, {ssCtrl});
+    PressKey(VK_END, {ssCtrl, ssShift});
+    PressKey(VK_DELETE);
+    TypeText(text);
+}
+
 void TabAndType(int stops, std::wstring_view text) {
     for (int stop = 0; stop < stops; ++stop) {
         PressKey(VK_TAB);

@@ -54,6 +54,8 @@ void ReleaseKey(WORD key);
 void PressKey(WORD key, TShiftState shift = {});
 void TypeText(std::wstring_view text);
 void TypeText(StringView text);
+/// Replaces an edit's text as a user would.
+void Retype(TControl& edit, StringView text);
 void SetClipboardText(std::wstring_view text);
 /// Walks on through the tab order so many times, typing the text wherever it stops.
 void TabAndType(int stops, std::wstring_view text);

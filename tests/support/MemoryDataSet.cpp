@@ -87,19 +87,4 @@ Ref<TMemoryDataSet> MakeDataSet(TStringDynArray fieldNames, std::vector<TFieldVa
                                    });
 }
 
-Ref<TMemoryDataSet> DataSetOf(const std::vector<TNamedValues>& rows) {
-    TStringDynArray names;
-    std::vector<TFieldValues> table;
-    for (const TNamedValues& row : rows) {
-        TFieldValues& values = table.emplace_back();
-        for (const auto& [name, value] : row) {
-            const auto field = std::ranges::find(names, name) - names.begin();
-            if (field == std::ssize(names)) names.push_back(name);
-            values.resize(names.size());
-            values[field] = value;
-        }
-    }
-    return MakeDataSet(std::move(names), std::move(table));
-}
-
 }  // namespace kv

@@ -59,10 +59,4 @@ private:
 /// A table: `MakeDataSet({"KHID", "KHMC"}, {{1, "甲公司"}, {2, "乙公司"}})`.
 Ref<TMemoryDataSet> MakeDataSet(TStringDynArray fieldNames, std::vector<TFieldValues> rows = {});
 
-using TNamedValues = std::vector<std::pair<String, TFieldValue>>;
-
-/// Rows of named values: `DataSetOf({{{"KHID", 1}, {"KHMC", "甲公司"}}, {{"KHID", 2}}})`. The fields are all
-/// the names that occur; where a row lacks one, it is null.
-Ref<TMemoryDataSet> DataSetOf(const std::vector<TNamedValues>& rows);
-
 }  // namespace kv

@@ -20,10 +20,6 @@ std::filesystem::path BuildDir() {
 
 }  // namespace
 
-std::filesystem::path SourceDir() {
-    return BuildDir().parent_path().parent_path();
-}
-
 std::filesystem::path StageDir() {
     return BuildDir() / L"stage";
 }

@@ -6,9 +6,6 @@
 
 namespace kv {
 
-/// The root of the repository.
-std::filesystem::path SourceDir();
-
 /// The staged folder of this build: the host and the packages, with the module in `Bin\View`.
 std::filesystem::path StageDir();
 

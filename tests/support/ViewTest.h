@@ -27,13 +27,4 @@ protected:
     Owned<View> view = Make<View>();
 };
 
-/// Replaces an edit's text as a user would.
-inline void Retype(TControl& edit, StringView text) {
-    Click(edit);
-    PressKey(VK_HOME, {ssCtrl});
-    PressKey(VK_END, {ssCtrl, ssShift});
-    PressKey(VK_DELETE);
-    TypeText(text);
-}
-
 }  // namespace kv

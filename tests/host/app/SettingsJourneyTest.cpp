@@ -81,13 +81,12 @@ protected:
         view_ = nullptr;
     }
 
-    TControl& Control(const char* name) {
-        TControl* control = view_->FindChildControl(name);
-        if (!control) throw Exception{String{"no control "} + name};
-        return *control;
+    template <class T = TControl>
+    T& Control(StringView name) const {
+        return Find<T>(*view_, name);
     }
-    bool Checked(const char* name) { return dynamic_cast<TButtonControl&>(Control(name)).GetChecked(); }
-    TVirtualStringTree& List() { return dynamic_cast<TVirtualStringTree&>(Control("VST_BillTypeInfo")); }
+    bool Checked(const char* name) { return Control<TButtonControl>(name).GetChecked(); }
+    TVirtualStringTree& List() { return Control<TVirtualStringTree>("VST_BillTypeInfo"); }
     TVirtualNode* Row(int index) {
         TVirtualNode* node = List().GetFirst();
         while (index-- > 0) node = List().GetNext(node);
@@ -97,13 +96,6 @@ protected:
     void OpenTab(const char* tab) {
         Click(Control(tab));
         Pump();
-    }
-    void Retype(const char* edit, StringView text) {
-        Click(Control(edit));
-        PressKey(VK_HOME, {ssCtrl});
-        PressKey(VK_END, {ssCtrl, ssShift});
-        PressKey(VK_DELETE);
-        TypeText(text);
     }
     /// Types over a cell and leaves its editor open, for the save to finish.
     void RetypeCell(int row, int column, StringView text) {
@@ -155,19 +147,19 @@ private:
 TEST_F(SettingsJourney, KeepsEveryPageOverARestartAndNoSecretInTheClear) {
     Start();
     Click(Control("btnSelect"));
-    Retype("edtUsername", "操作员");
-    Retype("edtPassword", kLoginPassword);
-    Retype("edtCerPassword", kPassPhrase);
-    Retype("edtSkpPassword", kDiskPassword);
+    Retype(Control("edtUsername"), "操作员");
+    Retype(Control("edtPassword"), kLoginPassword);
+    Retype(Control("edtCerPassword"), kPassPhrase);
+    Retype(Control("edtSkpPassword"), kDiskPassword);
     Click(Control("chkEnableTaxClass"));
     EXPECT_THAT(Save(), ElementsAre("保存成功。"));
 
     OpenTab("lbQdSet");
     Click(Control("rbPrintSaleReport"));
-    static_cast<TWinControl&>(Control("cbbPrinterList")).SetFocus();
+    Control<TWinControl>("cbbPrinterList").SetFocus();
     PressKey(VK_HOME);
-    Retype("edtUpDownOffset", "-7");
-    Retype("edtLeftRightOffset", "250");
+    Retype(Control("edtUpDownOffset"), "-7");
+    Retype(Control("edtLeftRightOffset"), "250");
     EXPECT_THAT(Save(), ElementsAre("清单打印设置保存成功。"));
 
     OpenTab("lbQyxx");
@@ -175,8 +167,8 @@ TEST_F(SettingsJourney, KeepsEveryPageOverARestartAndNoSecretInTheClear) {
     EXPECT_THAT(Save(), ElementsAre("保存成功。"));
 
     OpenTab("lbCYXX");
-    Retype("XPTEdt_SKR", "李四");
-    Retype("XPTEdt_FHR", " 王五 ");
+    Retype(Control("XPTEdt_SKR"), "李四");
+    Retype(Control("XPTEdt_FHR"), " 王五 ");
     RetypeCell(0, 1, "12345.678");
     EXPECT_THAT(Save(), ElementsAre("保存成功。"));
     Stop();
@@ -224,8 +216,8 @@ TEST_F(SettingsJourney, SavesThePrintSettingsOnlyOnceTheSystemHasAPrinter) {
     printers_.reset();
     Start();
     OpenTab("lbQdSet");
-    Retype("edtUpDownOffset", "3");
-    Retype("edtLeftRightOffset", "4");
+    Retype(Control("edtUpDownOffset"), "3");
+    Retype(Control("edtLeftRightOffset"), "4");
     EXPECT_THAT(Save(), ElementsAre("没有找到打印机，请先安装打印机。"));
     Stop();
 
@@ -233,8 +225,8 @@ TEST_F(SettingsJourney, SavesThePrintSettingsOnlyOnceTheSystemHasAPrinter) {
     Start();
     OpenTab("lbQdSet");
     EXPECT_EQ(Control("cbbPrinterList").GetText(), "财务室打印机");
-    Retype("edtUpDownOffset", "3");
-    Retype("edtLeftRightOffset", "4");
+    Retype(Control("edtUpDownOffset"), "3");
+    Retype(Control("edtLeftRightOffset"), "4");
     EXPECT_THAT(Save(), ElementsAre("清单打印设置保存成功。"));
     Stop();
 
@@ -260,8 +252,8 @@ TEST_F(SettingsJourney, SetsUpPrintingWithoutTheReportLibrary) {
         Click(Control("btnShowFullScreen"));
     }
     EXPECT_THAT(std::exchange(boxes_, {}), ElementsAre(HasSubstr("Unable to Load DLL")));
-    Retype("edtUpDownOffset", "3");
-    Retype("edtLeftRightOffset", "4");
+    Retype(Control("edtUpDownOffset"), "3");
+    Retype(Control("edtLeftRightOffset"), "4");
     EXPECT_THAT(Save(), ElementsAre("清单打印设置保存成功。"));
 }
 

@@ -101,7 +101,7 @@ TEST_F(Objects, AreMadeAndDrivenByName) {
     SetPropValue(part, "Shape", ToVariant(square));
     SetPropValue(part, "Peer", object.get());
     EXPECT_TRUE(part.Flag);
-    EXPECT_EQ(VariantToString(GetPropValue(part, "name")), "1.5");
+    EXPECT_EQ(VariantToString(part.ClassType().FindProperty("name")->Get(part)), "1.5");
     EXPECT_EQ(part.Shape.Get(), square.Get());
     EXPECT_EQ(part.Peer, &part);
     EXPECT_EQ(VariantToInt(InvokeMethod(part, "Area", std::array<TVariant, 2>{String{"4"}, 2.5})), 10);

@@ -220,18 +220,6 @@ TEST_F(Tree, ParentsOpenAndClose) {
     EXPECT_EQ(tree.GetNodeAt(secondRow), child);
 }
 
-TEST_F(Tree, RowsMayHaveHeightsOfTheirOwn) {
-    tree.OnInitNode = [&](auto*, TVirtualNode* node) {
-        if (node->Data % 2 == 0) tree.SetNodeHeight(node, 40);
-    };
-    Fill(50);
-    EXPECT_EQ(tree.GetDisplayRect(tree.Nodes()[2], 1), (TRect{25, 80, 125, 120}));
-    EXPECT_EQ(tree.GetNodeAt({30, 79})->Index(), 1);
-    EXPECT_EQ(tree.GetNodeAt({30, 80})->Index(), 2);
-    tree.Send(WM_VSCROLL, SB_BOTTOM);
-    EXPECT_EQ(tree.GetDisplayRect(tree.Nodes()[49], 1).Bottom, tree.ClientHeight());
-}
-
 TEST_F(Tree, ScrollBarsComeAndGoWithTheContents) {
     Fill(10);
     EXPECT_FALSE(HasBar(WS_VSCROLL | WS_HSCROLL));
