@@ -292,13 +292,18 @@ void TFrm_EditGoodsInfo::SaveGoods(const String& suffix) {
 
 void TFrm_EditGoodsInfo::RequestExternalCode() {
     IQN_JCXX_SPXX& goods = *Goods;
-    if (!goods.GetBWSPFLBM().empty() && goods.GetSSFLBM() == FLoadedSSFLBM) return;
+    const bool reclassified = goods.GetSSFLBM() != FLoadedSSFLBM;
+    if (!goods.GetBWSPFLBM().empty() && !reclassified) return;
     String code;
     const bool made = GoodsManager->AddBWCustomSSFLBM(
         goods.GetSSFLBM(), goods.GetSPMC(), {}, {}, goods.GetGGXH(), goods.GetJLDW(),
         FloatToStr(goods.GetDJ()), chkXSYHZC->GetChecked() ? "1" : "0", cbbYHLX->GetText(),
         FloatToStr(goods.GetSLV()), goods.GetYHSLVBZ(), IntToStr(goods.GetHSJBZ()), code);
-    if (made) goods.SetBWSPFLBM(code);
+    if (made)
+        goods.SetBWSPFLBM(code);
+    else if (reclassified)
+        // The code that the goods had was made under the classification that it no longer has.
+        goods.SetBWSPFLBM({});
 }
 
 }  // namespace kv
