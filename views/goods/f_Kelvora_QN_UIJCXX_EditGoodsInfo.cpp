@@ -27,8 +27,6 @@ constexpr char kExemptFlag[] = "1";
 constexpr char kUntaxedFlag[] = "2";
 constexpr char kNoExemptionFlag[] = "0";
 
-/// The preference after which every goods of the classification is taxed at 1.5%.
-constexpr char kReducedLevy[] = "按5%简易征收减按1.5%计征";
 constexpr char kReducedRate[] = "1.5%";
 
 // The lengths of a classification code, and of the code that 百旺开票软件 makes of its own under one.
