@@ -218,6 +218,18 @@ std::vector<TSweptAction> GoodsActions() {
              const EditGoods& dialog = stage.As<EditGoods>();
              return dialog.edtSSFLBM->GetText().empty() && dialog.cbbTaxRate->GetItemIndex() == 0;
          }},
+        {"商品对话框 百旺新增",
+         [](TStage& stage) {
+             stage.host.Answer("CheckTaxClassIsEnable", true);
+             stage.host.Answer("AddBWCustomSSFLBM", true);
+             stage.host.Answer("AddBWCustomSSFLBM.code", "109011201000000000001");
+             EditGoods& dialog = OpenNewBaiWangGoods(stage);
+             Retype(*dialog.edtSPBM, "0099");
+             const WhenModal pick{PickFirst};
+             Click(*dialog.btnHelp);
+         },
+         [](TStage& stage) { Click(*stage.As<EditGoods>().btnSave); }, "ShowInfo(保存成功)",
+         "ShowInfo(保存成功)", "SaveSPXXToDB("},
         {"商品对话框 取消", OpenNewBaiWangGoods,
          [](TStage& stage) { Click(*stage.As<EditGoods>().btnClose); }, nullptr, nullptr, nullptr, false,
          [](TStage& stage) { return IsClosedWith(stage, mrCancel); }},
