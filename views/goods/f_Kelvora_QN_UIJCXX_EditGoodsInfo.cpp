@@ -47,6 +47,13 @@ String ZeroRateFlag(const String& rateText) {
     return {};
 }
 
+/// Texts that stand for nothing else.
+std::vector<TComboItem> TrimmedItems(const TStrings& texts) {
+    std::vector<TComboItem> items;
+    for (int i = 0; i < texts.Count(); ++i) items.push_back({Trim(texts[i]), {}});
+    return items;
+}
+
 int IndexOf(const TStrings& list, const String& text) {
     for (int i = 0; i < list.Count(); ++i)
         if (list[i] == text) return i;
@@ -84,11 +91,7 @@ void TFrm_EditGoodsInfo::FillTaxRates() {
 }
 
 void TFrm_EditGoodsInfo::FillPreferenceTypes() {
-    cbbYHLX->Items().Clear();
-    cbbYHLX->RelateItems().Clear();
-    if (PreferenceNames)
-        for (int i = 0; i < PreferenceNames->Count(); ++i) cbbYHLX->Items().Add(Trim((*PreferenceNames)[i]));
-    cbbYHLX->SetItemIndex(-1);
+    FillCombo(*cbbYHLX, PreferenceNames ? TrimmedItems(*PreferenceNames) : std::vector<TComboItem>{});
 }
 
 void TFrm_EditGoodsInfo::SetPreferenceTypesText(const String& text) {
@@ -96,21 +99,15 @@ void TFrm_EditGoodsInfo::SetPreferenceTypesText(const String& text) {
     TStringList parts;
     parts.SetCommaText(StringReplace(text, "、", ",", {rfReplaceAll}));
     cbbYHLX->SetEnabled(true);
-    cbbYHLX->Items().Clear();
-    cbbYHLX->RelateItems().Clear();
-    for (int i = 0; i < parts.Count(); ++i) cbbYHLX->Items().Add(Trim(parts[i]));
-    cbbYHLX->SetItemIndex(parts.Count() > 0 ? 0 : -1);
+    FillCombo(*cbbYHLX, TrimmedItems(parts), parts.Count() > 0 ? 0 : -1);
 }
 
 void TFrm_EditGoodsInfo::FillExemptionTypes() {
-    cbbMSLX->Items().Clear();
-    cbbMSLX->RelateItems().Clear();
+    std::vector<TComboItem> kinds;
     if (ExemptionKinds)
-        for (int i = 0; i < ExemptionKinds->Count(); ++i) {
-            cbbMSLX->Items().Add(ExemptionKinds->NameAt(i));
-            cbbMSLX->RelateItems().Add(ExemptionKinds->ValueAt(i));
-        }
-    cbbMSLX->SetItemIndex(0);
+        for (int i = 0; i < ExemptionKinds->Count(); ++i)
+            kinds.push_back({ExemptionKinds->NameAt(i), ExemptionKinds->ValueAt(i)});
+    FillCombo(*cbbMSLX, kinds, 0);
 }
 
 void TFrm_EditGoodsInfo::EnableTaxFields(bool on) {
