@@ -25,7 +25,7 @@ inline constexpr TBoundColumn kTaxClassColumns[] = {
 };
 
 /// Shows 是 or 否 for the flag.
-inline constexpr int kPreferenceColumn = 5;
+inline constexpr int kManualPreferenceColumn = 5;
 
 /// The dialog's list is not sorted.
 inline constexpr TBoundColumn kManualCodeColumns[] = {

@@ -3,20 +3,28 @@
 namespace kv {
 namespace {
 
-constexpr int kMaxFieldLength = 120;
-constexpr int kMaxRemarkLength = 256;
+constexpr TSize kSize{746, 374};
+constexpr int kNameWidth = 240;
+constexpr int kTaxNumberWidth = 220;
+constexpr int kWideFieldWidth = TDialogLayout::kSecondField + kTaxNumberWidth - TDialogLayout::kFirstField;
+constexpr int kRemarkHeight = 70;
 
 }  // namespace
 
 void TEditCustomerInfoLayout::Build(TForm& form) {
-    const LayoutKit kit = BuildFrame(form, "frmEditCustomerInfo", "客户资料编辑", "客户资料编辑", {746, 374});
+    const LayoutKit kit = BuildFrame(form, "frmEditCustomerInfo", "客户资料编辑", "客户资料编辑", kSize);
 
-    kit.Section("基本信息", {kMargin, 64, 746 - kMargin, 94}, -14);
-    kit.Field("客户名称：", KV_NAMED(edtKHMC), Bounds(136, 110, 240, kFieldHeight), fnRequired);
-    kit.Field("客户税号：", KV_NAMED(edtKHSH), Bounds(486, 110, 220, kFieldHeight));
-    kit.Field("地址电话：", KV_NAMED(edtLXDH), Bounds(136, 152, 570, kFieldHeight));
-    kit.Field("开户银行及账号：", KV_NAMED(edtKHH), Bounds(136, 194, 570, kFieldHeight));
-    kit.Field("备注：", KV_NAMED(mmoBZ), Bounds(136, 236, 570, 70)).SetMaxLength(kMaxRemarkLength);
+    int top = BuildSection(kit, "基本信息", kFirstHeadingTop, kSize.cx);
+    kit.Field("客户名称：", KV_NAMED(edtKHMC), Bounds(kFirstField, top, kNameWidth, kFieldHeight),
+              fnRequired);
+    kit.Field("客户税号：", KV_NAMED(edtKHSH), Bounds(kSecondField, top, kTaxNumberWidth, kFieldHeight));
+    top += kFieldRowPitch;
+    kit.Field("地址电话：", KV_NAMED(edtLXDH), Bounds(kFirstField, top, kWideFieldWidth, kFieldHeight));
+    top += kFieldRowPitch;
+    kit.Field("开户银行及账号：", KV_NAMED(edtKHH), Bounds(kFirstField, top, kWideFieldWidth, kFieldHeight));
+    top += kFieldRowPitch;
+    kit.Field("备注：", KV_NAMED(mmoBZ), Bounds(kFirstField, top, kWideFieldWidth, kRemarkHeight))
+        .SetMaxLength(kMaxRemarkLength);
     for (TXPTilerEditEx* edit : {edtKHMC, edtKHSH, edtLXDH, edtKHH}) edit->SetMaxLength(kMaxFieldLength);
 
     BuildButtons(kit, KV_NAMED(btnSave), "保存", KV_NAMED(btnClose));

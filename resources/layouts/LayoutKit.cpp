@@ -227,4 +227,12 @@ void TDialogLayout::BuildButtons(const LayoutKit& kit, LayoutKit::ButtonName acc
     kit.In(band).QuietButton(cancel, "取消", last);
 }
 
+int TDialogLayout::BuildSection(const LayoutKit& kit, const String& caption, int top, int dialogWidth) {
+    constexpr int kHeadingHeight = 30;
+    constexpr int kHeadingGap = 14;
+    constexpr int kHeadingFontHeight = -14;
+    kit.Section(caption, {kMargin, top, dialogWidth - kMargin, top + kHeadingHeight}, kHeadingFontHeight);
+    return top + kHeadingHeight + kHeadingGap;
+}
+
 }  // namespace kv

@@ -142,6 +142,14 @@ struct TDialogLayout {
     static constexpr int kTitleHeight = 54;
     static constexpr int kButtonBandHeight = 60;
 
+    // An edit dialog puts its fields in two columns, under headings.
+    static constexpr int kFirstHeadingTop = kTitleHeight + 10;
+    static constexpr int kFirstField = 136;
+    static constexpr int kSecondField = 486;
+    static constexpr int kFieldRowPitch = 42;
+    static constexpr int kMaxFieldLength = 120;
+    static constexpr int kMaxRemarkLength = 256;
+
     TOrdoPanel* pnlMain = nullptr;
     TOrdoPanel* pnlTop = nullptr;
     TXPTillerLabel* lblTitle = nullptr;
@@ -154,6 +162,9 @@ protected:
     /// Comes last, as the buttons do in the tab order. The second button is 取消.
     void BuildButtons(const LayoutKit& kit, LayoutKit::ButtonName accept, const String& caption,
                       LayoutKit::ButtonName cancel);
+
+    /// Puts a heading across a dialog of this width at `top`, and answers the top of the row under it.
+    static int BuildSection(const LayoutKit& kit, const String& caption, int top, int dialogWidth);
 };
 
 }  // namespace kv

@@ -25,7 +25,7 @@ void TFrm_GoodsManualCode::FormCreate() {
 
 void TFrm_GoodsManualCode::GetComputedText(TVirtualNode*, int column, String& text, const String&,
                                            IDataRow&) {
-    if (column == kPreferenceColumn) text = YesNoText(text == "Y");
+    if (column == kManualPreferenceColumn) text = YesNoText(text == "Y");
 }
 
 void TFrm_GoodsManualCode::DoAfterShow() {

@@ -21,6 +21,21 @@ void LoadColumns(TVirtualStringTree* list, std::span<const TBoundColumn> columns
     TDoohckeyMgr::LoadColumns(list, table);
 }
 
+/// Negative when `first` comes first in the column's ascending order.
+int CompareRows(IDataRow& first, IDataRow& second, const TBoundColumn& column) {
+    const String name{column.SortField.empty() ? column.Field : column.SortField};
+    const Ref<IField> left = first.FieldByName(name);
+    const Ref<IField> right = second.FieldByName(name);
+    if (!left || !right) return 0;
+    switch (column.Sort) {
+        case skText: return CompareText(left->AsString(), right->AsString());
+        case skLength: return CharCount(left->AsString()) - CharCount(right->AsString());
+        case skNumber: return CompareNumbers(left->AsFloat(), right->AsFloat());
+        case skRoundedNumber: return CompareNumbers(left->AsFloat(), right->AsFloat(), kRoundingError);
+        default: return 0;
+    }
+}
+
 TVTCompareEvent RowComparer(const TKVDataSource& source, std::span<const TBoundColumn> columns) {
     return [&source, columns](TVirtualStringTree*, TVirtualNode* first, TVirtualNode* second, int column,
                               int& result) {
@@ -52,20 +67,6 @@ std::unique_ptr<TKVDataSource> BindList(TVirtualStringTree* list, std::span<cons
 
 void PaintTextBlack(TVirtualStringTree*, TCanvas& canvas, TVirtualNode*, int, TVSTTextType) {
     canvas.Font().SetColor(clBlack);
-}
-
-int CompareRows(IDataRow& first, IDataRow& second, const TBoundColumn& column) {
-    const String name{column.SortField.empty() ? column.Field : column.SortField};
-    const Ref<IField> left = first.FieldByName(name);
-    const Ref<IField> right = second.FieldByName(name);
-    if (!left || !right) return 0;
-    switch (column.Sort) {
-        case skText: return CompareText(left->AsString(), right->AsString());
-        case skLength: return CharCount(left->AsString()) - CharCount(right->AsString());
-        case skNumber: return CompareNumbers(left->AsFloat(), right->AsFloat());
-        case skRoundedNumber: return CompareNumbers(left->AsFloat(), right->AsFloat(), kRoundingError);
-        default: return 0;
-    }
 }
 
 String FieldText(IDataRow& row, const String& fieldName) {

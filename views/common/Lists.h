@@ -19,9 +19,6 @@ std::unique_ptr<TKVDataSource> BindList(TVirtualStringTree* list, std::span<cons
 void PaintTextBlack(TVirtualStringTree* list, TCanvas& canvas, TVirtualNode* node, int column,
                     TVSTTextType textType);
 
-/// Negative when `first` comes first in the column's ascending order.
-int CompareRows(IDataRow& first, IDataRow& second, const TBoundColumn& column);
-
 /// A field's value as a list shows it; empty when the row has no such field.
 String FieldText(IDataRow& row, const String& fieldName);
 

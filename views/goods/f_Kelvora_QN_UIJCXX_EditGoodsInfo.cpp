@@ -27,8 +27,6 @@ constexpr char kExemptFlag[] = "1";
 constexpr char kUntaxedFlag[] = "2";
 constexpr char kNoExemptionFlag[] = "0";
 
-/// The preference after which every goods of the classification is taxed at 1.5%.
-constexpr char kReducedLevy[] = "按5%简易征收减按1.5%计征";
 constexpr char kReducedRate[] = "1.5%";
 
 // The lengths of a classification code, and of the code that 百旺开票软件 makes of its own under one.
@@ -47,6 +45,13 @@ String ZeroRateFlag(const String& rateText) {
     if (rateText == kExempt) return kExemptFlag;
     if (rateText == kUntaxed) return kUntaxedFlag;
     return {};
+}
+
+/// Texts that stand for nothing else.
+std::vector<TComboItem> TrimmedItems(const TStrings& texts) {
+    std::vector<TComboItem> items;
+    for (int i = 0; i < texts.Count(); ++i) items.push_back({Trim(texts[i]), {}});
+    return items;
 }
 
 int IndexOf(const TStrings& list, const String& text) {
@@ -86,11 +91,7 @@ void TFrm_EditGoodsInfo::FillTaxRates() {
 }
 
 void TFrm_EditGoodsInfo::FillPreferenceTypes() {
-    cbbYHLX->Items().Clear();
-    cbbYHLX->RelateItems().Clear();
-    if (PreferenceNames)
-        for (int i = 0; i < PreferenceNames->Count(); ++i) cbbYHLX->Items().Add(Trim((*PreferenceNames)[i]));
-    cbbYHLX->SetItemIndex(-1);
+    FillCombo(*cbbYHLX, PreferenceNames ? TrimmedItems(*PreferenceNames) : std::vector<TComboItem>{});
 }
 
 void TFrm_EditGoodsInfo::SetPreferenceTypesText(const String& text) {
@@ -98,21 +99,15 @@ void TFrm_EditGoodsInfo::SetPreferenceTypesText(const String& text) {
     TStringList parts;
     parts.SetCommaText(StringReplace(text, "、", ",", {rfReplaceAll}));
     cbbYHLX->SetEnabled(true);
-    cbbYHLX->Items().Clear();
-    cbbYHLX->RelateItems().Clear();
-    for (int i = 0; i < parts.Count(); ++i) cbbYHLX->Items().Add(Trim(parts[i]));
-    cbbYHLX->SetItemIndex(parts.Count() > 0 ? 0 : -1);
+    FillCombo(*cbbYHLX, TrimmedItems(parts), parts.Count() > 0 ? 0 : -1);
 }
 
 void TFrm_EditGoodsInfo::FillExemptionTypes() {
-    cbbMSLX->Items().Clear();
-    cbbMSLX->RelateItems().Clear();
+    std::vector<TComboItem> kinds;
     if (ExemptionKinds)
-        for (int i = 0; i < ExemptionKinds->Count(); ++i) {
-            cbbMSLX->Items().Add(ExemptionKinds->NameAt(i));
-            cbbMSLX->RelateItems().Add(ExemptionKinds->ValueAt(i));
-        }
-    cbbMSLX->SetItemIndex(0);
+        for (int i = 0; i < ExemptionKinds->Count(); ++i)
+            kinds.push_back({ExemptionKinds->NameAt(i), ExemptionKinds->ValueAt(i)});
+    FillCombo(*cbbMSLX, kinds, 0);
 }
 
 void TFrm_EditGoodsInfo::EnableTaxFields(bool on) {
@@ -292,13 +287,18 @@ void TFrm_EditGoodsInfo::SaveGoods(const String& suffix) {
 
 void TFrm_EditGoodsInfo::RequestExternalCode() {
     IQN_JCXX_SPXX& goods = *Goods;
-    if (!goods.GetBWSPFLBM().empty() && goods.GetSSFLBM() == FLoadedSSFLBM) return;
+    const bool reclassified = goods.GetSSFLBM() != FLoadedSSFLBM;
+    if (!goods.GetBWSPFLBM().empty() && !reclassified) return;
     String code;
     const bool made = GoodsManager->AddBWCustomSSFLBM(
         goods.GetSSFLBM(), goods.GetSPMC(), {}, {}, goods.GetGGXH(), goods.GetJLDW(),
         FloatToStr(goods.GetDJ()), chkXSYHZC->GetChecked() ? "1" : "0", cbbYHLX->GetText(),
         FloatToStr(goods.GetSLV()), goods.GetYHSLVBZ(), IntToStr(goods.GetHSJBZ()), code);
-    if (made) goods.SetBWSPFLBM(code);
+    if (made)
+        goods.SetBWSPFLBM(code);
+    else if (reclassified)
+        // The code that the goods had was made under the classification that it no longer has.
+        goods.SetBWSPFLBM({});
 }
 
 }  // namespace kv

@@ -23,8 +23,6 @@ constexpr TCatalogueTexts kTexts{
     .Template = "商品信息导入模板",
 };
 
-constexpr char kBWAppType[] = "05";
-
 double UnitPrice(IDataRow& row) {
     return row.GetFloatValue("DJ");
 }
@@ -135,7 +133,7 @@ void TFrm_GoodsInfoManage::LoadPreferentialKinds() {
     if (!PreferentialdutyKinds) return MsgDialogBox->ShowInfo("IPreferentialdutyKinds未注入.");
     for (int index = 0; index < PreferentialdutyKinds->GetCount(); ++index) {
         const Ref<IPreferentialdutyKindItem> kind = PreferentialdutyKinds->GetPreferentialdutyKind(index);
-        if (SameText(kind->GetAppCode(), kBWAppType))
+        if (SameText(kind->GetAppCode(), kAppTypeBaiWang))
             FExemptionKinds.Add(kind->GetKindName() + "=" + kind->GetKindCode());
     }
 }
@@ -245,7 +243,7 @@ void TFrm_GoodsInfoManage::btnAutoAssignCodeClick() {
     const Ref<IIssueBasicInfo> issue = BasicInfoOperator->GetIssueBasicInfo();
     if (!issue) return;
 
-    const TStringDynArray names = UncodedNames(*goods, issue->GetAppType() == kBWAppType);
+    const TStringDynArray names = UncodedNames(*goods, issue->GetAppType() == kAppTypeBaiWang);
     if (names.empty()) return MsgDialogBox->ShowInfo("商品列表中未找到需要赋码的商品。");
     GoodsIntelligentCodeForm->SetUnassignedCodeHwmcList(names);
     if (GoodsIntelligentCodeForm->ShowModal() == mrOk) ReloadGoods();

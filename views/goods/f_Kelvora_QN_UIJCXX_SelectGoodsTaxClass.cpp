@@ -11,8 +11,6 @@ namespace kv {
 namespace {
 
 constexpr char kNameHint[] = "名称/关键字";
-/// The preference after which every goods of the classification is taxed at 1.5%.
-constexpr char kReducedLevy[] = "按5%简易征收减按1.5%计征";
 /// 百旺开票软件 says so while it uses codes of its own.
 constexpr char kOwnCodeMode[] = "1";
 

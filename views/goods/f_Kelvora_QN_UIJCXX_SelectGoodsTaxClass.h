@@ -8,6 +8,9 @@
 
 namespace kv {
 
+/// The preference under which every goods of the classification is taxed at 1.5%.
+inline constexpr char kReducedLevy[] = "按5%简易征收减按1.5%计征";
+
 /// Lets the user choose one entry of the tax classification code table. With a goods name it first lists
 /// what the business layer suggests for that name. The modal result is `mrOk` when a choice was made, and
 /// only then do the `Selected...` values mean anything.

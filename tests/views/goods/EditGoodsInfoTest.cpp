@@ -463,6 +463,19 @@ TEST_F(EditBaiWangGoods, KeepsTheCodeOfAnUnchangedClassification) {
                                          testing::HasSubstr("BWSPFLBM=109011202000000000001}, 1)"), _, _));
 }
 
+TEST_F(EditBaiWangGoods, KeepsNoCodeOfTheOldClassificationWhenNoNewOneIsMade) {
+    Modify(0.13, "", kCode21);
+    Open();
+    {
+        const WhenModal picked = Picking({"1090112020000000000", "红茶饮料", "", 0.13, "N", "", "", ""});
+        Click(*view->btnHelp);
+    }
+    host.Answer("AddBWCustomSSFLBM", false);
+    const String saved = SavedGoods();
+    EXPECT_THAT(saved, testing::HasSubstr("SSFLBM=1090112020000000000"));
+    EXPECT_THAT(saved, Not(testing::HasSubstr("BWSPFLBM")));
+}
+
 TEST_F(EditBaiWangGoods, LocksTheTaxFieldsForAPickedCodeOfItsOwn) {
     OpenNew();
     {

@@ -28,6 +28,10 @@ void AnswerCodes(ScriptedHost& host) {
                                           {{"1010101020000000000", "稻谷", "谷物"}})});
 }
 
+bool IsTicked(TVirtualStringTree& list, int row) {
+    return list.GetCheckState(list.Nodes()[row]) == csCheckedNormal;
+}
+
 void OpenManualCode(TStage& stage) {
     AnswerCodes(stage.host);
     stage.Show<ManualCode>();
@@ -61,6 +65,32 @@ std::vector<TSweptAction> CodingActions() {
          [](TStage& stage) { Click(*stage.As<IntelligentCode>().btnSave); },
          "ShowInfo(商品智能赋码信息保存成功。)", "ShowInfo(商品智能赋码信息保存成功。)",
          "SaveIntelligentCodeGoodsInfo("},
+        {"智能赋码 全选",
+         [](TStage& stage) {
+             OpenIntelligentCode(stage);
+             TVirtualStringTree& list = *stage.As<IntelligentCode>().vstGoodsCodeInfo;
+             if (!list.Nodes().empty()) ClickCell(list, 0, 0);
+         },
+         [](TStage& stage) { Click(*stage.As<IntelligentCode>().chkSelectAll); }, nullptr, nullptr, nullptr,
+         false,
+         [](TStage& stage) {
+             // The row without a code stays as it was.
+             TVirtualStringTree& list = *stage.As<IntelligentCode>().vstGoodsCodeInfo;
+             return list.Nodes().size() == 2 && IsTicked(list, 0) && !IsTicked(list, 1);
+         }},
+        {"智能赋码 取消", OpenIntelligentCode,
+         [](TStage& stage) { Click(*stage.As<IntelligentCode>().btnCancel); }, "ShowConfirm(", nullptr,
+         nullptr, false, [](TStage& stage) { return stage.form->ModalResult == mrCancel; }},
+        {"手工赋码 确定",
+         [](TStage& stage) {
+             AnswerCodes(stage.host);
+             auto& dialog = stage.Show<ManualCode>([](ManualCode& dialog) { dialog.GoodsName = "大米"; });
+             if (!dialog.vstGoodsCodeInfo->Nodes().empty()) ClickCell(*dialog.vstGoodsCodeInfo, 0, 1);
+         },
+         [](TStage& stage) { Click(*stage.As<ManualCode>().btnConfirm); }, nullptr, nullptr, nullptr, false,
+         [](TStage& stage) {
+             return stage.form->ModalResult == mrOk && stage.As<ManualCode>().SPFLBM == "1010101020000000000";
+         }},
         {"手工赋码 查询", OpenManualCode, [](TStage& stage) { Click(*stage.As<ManualCode>().btnQuery); },
          "GetGoodsTaxCodeInfoByGoodsName(大米"},
         {"手工赋码 显示",

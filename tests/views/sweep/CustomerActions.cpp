@@ -112,6 +112,15 @@ std::vector<TSweptAction> CustomerActions() {
              Click(*view.btnModify);
          },
          "QueryCustomer()", "ShowInfo(保存成功。)", "UpdateCustomer(k1"},
+        {"客户 全选", OpenCustomers, [](TStage& stage) { Click(*stage.As<Customers>().chkSelectAll); },
+         nullptr, nullptr, nullptr, false,
+         [](TStage& stage) { return stage.As<Customers>().List->SelectedCount() == 3; }},
+        {"客户对话框 取消",
+         [](TStage& stage) {
+             stage.Show<EditCustomer>([](EditCustomer& dialog) { dialog.EditCustomer(*StoredCustomer()); });
+         },
+         [](TStage& stage) { Click(*stage.As<EditCustomer>().btnClose); }, nullptr, nullptr, nullptr, false,
+         [](TStage& stage) { return stage.form->ModalResult == mrCancel; }},
         {"客户对话框 新增",
          [](TStage& stage) {
              stage.Show<EditCustomer>();

@@ -32,6 +32,11 @@ bool HasCall(const TStringDynArray& calls, const char* start) {
     return std::ranges::any_of(calls, [start](const String& call) { return call.starts_with(start); });
 }
 
+/// Whether the calls and the screen show that the action has done its work.
+bool WorkedOut(const TSweptAction& action, TStage& stage, const TStringDynArray& calls) {
+    return (!action.Done || HasCall(calls, action.Done)) && (!action.Worked || action.Worked(stage));
+}
+
 /// Whether a call that begins so was made and did not fail.
 bool Completed(const TStringDynArray& calls, const char* start, std::optional<std::size_t> failed) {
     for (std::size_t index = 0; index < calls.size(); ++index)
@@ -96,7 +101,7 @@ protected:
             tries += "\n" + testing::PrintToString(calls);
             EXPECT_FALSE(stage.host.ProgressIsOpen());
             if (!struck) {
-                EXPECT_TRUE(done || HasCall(calls, action.Done))
+                EXPECT_TRUE(done || WorkedOut(action, stage, calls))
                     << "did not get through; the tries called:" << tries;
                 if (action.Reported && !done) {
                     EXPECT_TRUE(HasCall(calls, action.Reported));
@@ -111,7 +116,7 @@ protected:
                     << "success was reported for work that failed";
             }
             EXPECT_EQ(Typed(stage), typed) << "what the user typed is lost";
-            done = done || Completed(calls, action.Done, failed);
+            done = done || (action.Done && Completed(calls, action.Done, failed));
         }
         ADD_FAILURE() << "never got through";
     }
@@ -137,6 +142,8 @@ protected:
             probe.host.TakeCalls();
             TakeErrors();
         }
+        // An action that calls nothing of the host may need none of its services.
+        if (!action.Done && services.empty()) return;
         ASSERT_FALSE(services.empty());
         for (const String& omitted : services) {
             SCOPED_TRACE("without " + omitted);
@@ -167,7 +174,7 @@ private:
         const TStringDynArray errors = TakeErrors();
         EXPECT_FALSE(stage.host.ProgressIsOpen());
         ExpectClearErrors(errors);
-        if (mustTell && !HasCall(calls, action.Done)) {
+        if (mustTell && !WorkedOut(action, stage, calls)) {
             EXPECT_TRUE(!errors.empty() || std::ranges::any_of(calls, IsNotice))
                 << "nobody was told: " << testing::PrintToString(calls);
         }

@@ -1,3 +1,4 @@
+#include "platform/rtl/Files.h"
 #include "tests/support/MemoryDataSet.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Trees.h"
@@ -51,6 +52,43 @@ void SaveGoodsDialog(TForm& form) {
     }
 }
 
+/// The kinds of preferential policy and of exemption that the goods list hands its dialog.
+TStringList& Preferences() {
+    static TStringList names;
+    names.Assign(TStringDynArray{"免税", "简易征收"});
+    return names;
+}
+
+TStringList& Exemptions() {
+    static TStringList kinds;
+    kinds.Assign(TStringDynArray{"非零税率=", "免税=1", "不征税=2", "普通零税率=3"});
+    return kinds;
+}
+
+/// Types a new goods, which has no code when the business layer proposed none, and saves it.
+void AddGoodsDialog(TForm& form) {
+    auto& dialog = dynamic_cast<EditGoods&>(form);
+    if (TrimmedText(dialog.edtSPBM).empty()) Retype(*dialog.edtSPBM, "0099");
+    Retype(*dialog.edtSPMC, "新茶");
+    SaveGoodsDialog(form);
+}
+
+/// A new goods of 百旺开票软件 for which the user has picked the first classification that the picker offers.
+EditGoods& OpenNewBaiWangGoods(TStage& stage) {
+    stage.host.Answer("GetTaxClassDataSetByGoodsName", TaxClasses());
+    EditGoods& dialog = stage.Show<EditGoods>([](EditGoods& dialog) {
+        dialog.PreferenceNames = &Preferences();
+        dialog.ExemptionKinds = &Exemptions();
+        dialog.AppType = "05";
+    });
+    Retype(*dialog.edtSPMC, "绿茶");
+    return dialog;
+}
+
+bool IsClosedWith(TStage& stage, TModalResult result) {
+    return stage.form->ModalResult == result;
+}
+
 /// Picks the first classification that the picker lists, if it lists any.
 void PickFirst(TForm& form) {
     auto& picker = dynamic_cast<PickTaxClass&>(form);
@@ -63,19 +101,6 @@ void ClickWithDialog(TStage& stage, const std::function<void(TForm&)>& script,
                      TModalSpeedButton* Goods::*button) {
     const WhenModal modal{script, false};
     Click(*(stage.As<Goods>().*button));
-}
-
-/// The kinds of preferential policy and of exemption that the goods list hands its dialog.
-TStringList& Preferences() {
-    static TStringList names;
-    names.Assign(TStringDynArray{"免税", "简易征收"});
-    return names;
-}
-
-TStringList& Exemptions() {
-    static TStringList kinds;
-    kinds.Assign(TStringDynArray{"非零税率=", "免税=1", "不征税=2", "普通零税率=3"});
-    return kinds;
 }
 
 }  // namespace
@@ -126,6 +151,25 @@ std::vector<TSweptAction> GoodsActions() {
          },
          [](TStage& stage) { Click(*stage.As<Goods>().btnImport); }, kAllGoods, "ShowInfo(本次成功导入商品",
          "ImportSPXX(a.xls"},
+        {"商品 新增", OpenGoods,
+         [](TStage& stage) { ClickWithDialog(stage, AddGoodsDialog, &Goods::btnNewlyAdd); }, kAllGoods,
+         "ShowInfo(保存成功)", "SaveSPXXToDB("},
+        {"商品 下载模板",
+         [](TStage& stage) {
+             stage.host.AppRootPath = ScratchFile("sweep-goods");
+             ForceDirectories(ScratchFile("sweep-goods\\Res"));
+             WriteFileBytes(ScratchFile("sweep-goods\\Res\\商品信息导入模板.xls"), "template");
+             OpenGoods(stage);
+             stage.chosenFile = ScratchFile("商品模板.xls");
+         },
+         [](TStage& stage) { Click(*stage.As<Goods>().lblDownLoadTemplet); }, "ShowInfo(模板文件保存成功",
+         "ShowInfo(模板文件保存成功"},
+        {"商品 全选", OpenGoods, [](TStage& stage) { Click(*stage.As<Goods>().chkSelectAll); }, nullptr,
+         nullptr, nullptr, false,
+         [](TStage& stage) {
+             const TVirtualStringTree& list = *stage.As<Goods>().List;
+             return list.SelectedCount() == 3;
+         }},
         {"商品 修改", OpenGoods,
          [](TStage& stage) { ClickWithDialog(stage, SaveGoodsDialog, &Goods::btnModify); }, kAllGoods,
          "ShowInfo(保存成功)", "SaveSPXXToDB("},
@@ -155,6 +199,58 @@ std::vector<TSweptAction> GoodsActions() {
          },
          [](TStage& stage) { Click(*stage.As<EditGoods>().btnSave); }, "ShowInfo(保存成功)",
          "ShowInfo(保存成功)", "SaveSPXXToDB("},
+        {"商品对话框 选择税收分类", OpenNewBaiWangGoods,
+         [](TStage& stage) {
+             const WhenModal pick{PickFirst, false};
+             Click(*stage.As<EditGoods>().btnHelp);
+         },
+         "GetBWSSFLBMUseMode()", nullptr, nullptr, false,
+         [](TStage& stage) { return stage.As<EditGoods>().edtSSFLBM->GetText() == "1090112010000000000"; }},
+        {"商品对话框 改名",
+         [](TStage& stage) {
+             EditGoods& dialog = OpenNewBaiWangGoods(stage);
+             const WhenModal pick{PickFirst};
+             Click(*dialog.btnHelp);
+         },
+         [](TStage& stage) { Retype(*stage.As<EditGoods>().edtSPMC, "红茶"); }, nullptr, nullptr, nullptr,
+         false,
+         [](TStage& stage) {
+             const EditGoods& dialog = stage.As<EditGoods>();
+             return dialog.edtSSFLBM->GetText().empty() && dialog.cbbTaxRate->GetItemIndex() == 0;
+         }},
+        {"商品对话框 百旺新增",
+         [](TStage& stage) {
+             stage.host.Answer("CheckTaxClassIsEnable", true);
+             stage.host.Answer("AddBWCustomSSFLBM", true);
+             stage.host.Answer("AddBWCustomSSFLBM.code", "109011201000000000001");
+             EditGoods& dialog = OpenNewBaiWangGoods(stage);
+             Retype(*dialog.edtSPBM, "0099");
+             const WhenModal pick{PickFirst};
+             Click(*dialog.btnHelp);
+         },
+         [](TStage& stage) { Click(*stage.As<EditGoods>().btnSave); }, "ShowInfo(保存成功)",
+         "ShowInfo(保存成功)", "SaveSPXXToDB("},
+        {"商品对话框 取消", OpenNewBaiWangGoods,
+         [](TStage& stage) { Click(*stage.As<EditGoods>().btnClose); }, nullptr, nullptr, nullptr, false,
+         [](TStage& stage) { return IsClosedWith(stage, mrCancel); }},
+        {"税收分类选择 确定",
+         [](TStage& stage) {
+             stage.host.Answer("GetGoodsTaxClassInfo", TaxClasses());
+             auto& picker = stage.Show<PickTaxClass>();
+             if (!picker.vstGoodsTaxClassInfo->Nodes().empty()) ClickCell(*picker.vstGoodsTaxClassInfo, 1, 1);
+         },
+         [](TStage& stage) { Click(*stage.As<PickTaxClass>().btnConfirm); }, nullptr, nullptr, nullptr, false,
+         [](TStage& stage) {
+             return IsClosedWith(stage, mrOk) &&
+                    stage.As<PickTaxClass>().SelectedSPBM == "3070201020000000000";
+         }},
+        {"查询条件 搜索",
+         [](TStage& stage) {
+             stage.Show<TFrm_SetGoodsInfoQueryCase>();
+             Retype(*stage.As<TFrm_SetGoodsInfoQueryCase>().edtGGXH, "500ml");
+         },
+         [](TStage& stage) { Click(*stage.As<TFrm_SetGoodsInfoQueryCase>().btnSearch); }, nullptr, nullptr,
+         nullptr, false, [](TStage& stage) { return IsClosedWith(stage, mrOk); }},
         {"税收分类选择 查询",
          [](TStage& stage) {
              stage.host.Answer("GetGoodsTaxClassInfo", TaxClasses());
