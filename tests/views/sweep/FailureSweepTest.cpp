@@ -39,6 +39,11 @@ bool Completed(const TStringDynArray& calls, const char* start, std::optional<st
     return false;
 }
 
+/// Whether the calls, or else the screen, show that the action has done its work.
+bool Worked(TStage& stage, const TSweptAction& action, const TStringDynArray& calls) {
+    return (action.Done && HasCall(calls, action.Done)) || (action.Shows && action.Shows(stage));
+}
+
 /// Whether a message box tells the user something, as opposed to asking.
 bool IsNotice(const String& call) {
     return call.starts_with("Show") && !call.starts_with("ShowConfirm") &&
@@ -96,11 +101,12 @@ protected:
             tries += "\n" + testing::PrintToString(calls);
             EXPECT_FALSE(stage.host.ProgressIsOpen());
             if (!struck) {
-                EXPECT_TRUE(done || HasCall(calls, action.Done))
+                EXPECT_TRUE(done || Worked(stage, action, calls))
                     << "did not get through; the tries called:" << tries;
                 if (action.Reported && !done) {
                     EXPECT_TRUE(HasCall(calls, action.Reported));
                 }
+                if (action.Shows) ExpectToWorkAgain(stage, action);
                 return;
             }
             const std::optional<std::size_t> failed = stage.host.StruckCall();
@@ -111,7 +117,7 @@ protected:
                     << "success was reported for work that failed";
             }
             EXPECT_EQ(Typed(stage), typed) << "what the user typed is lost";
-            done = done || Completed(calls, action.Done, failed);
+            done = done || (action.Done && Completed(calls, action.Done, failed));
         }
         ADD_FAILURE() << "never got through";
     }
@@ -137,7 +143,10 @@ protected:
             probe.host.TakeCalls();
             TakeErrors();
         }
-        ASSERT_FALSE(services.empty());
+        // An action of the screen alone may use none.
+        if (!action.Shows) {
+            ASSERT_FALSE(services.empty());
+        }
         for (const String& omitted : services) {
             SCOPED_TRACE("without " + omitted);
             TStage stage{omitted};
@@ -149,6 +158,16 @@ protected:
     }
 
 private:
+    /// Once the host has let an action of the screen through, the same action works again.
+    void ExpectToWorkAgain(TStage& stage, const TSweptAction& action) {
+        SCOPED_TRACE("the second time");
+        action.Act(stage);
+        EXPECT_FALSE(stage.host.ProgressIsOpen());
+        EXPECT_TRUE(action.Shows(stage)) << "does not work a second time";
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        stage.host.TakeCalls();
+    }
+
     void Begin(TStage& stage, const TSweptAction& action) {
         stage_ = &stage;
         action.Open(stage);
@@ -167,7 +186,7 @@ private:
         const TStringDynArray errors = TakeErrors();
         EXPECT_FALSE(stage.host.ProgressIsOpen());
         ExpectClearErrors(errors);
-        if (mustTell && !HasCall(calls, action.Done)) {
+        if (mustTell && !Worked(stage, action, calls)) {
             EXPECT_TRUE(!errors.empty() || std::ranges::any_of(calls, IsNotice))
                 << "nobody was told: " << testing::PrintToString(calls);
         }
