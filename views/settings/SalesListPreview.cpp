@@ -77,10 +77,12 @@ void TSalesListPreview::Unload() {
     FReportLibHandle.Reset();
 }
 
-void TSalesListPreview::Show(TWinControl& parent, const String& data) const {
-    if (!FReportLib) return;
-    const String templatePath = InstalledFile("Res\\Report\\销货清单模板.fr3");
-    FReportLib->ShowReport(templatePath.c_str(), parent.Handle(), data.c_str());
+void TSalesListPreview::Show(TWinControl& parent, const String& templatePath, const String& data) const {
+    if (FReportLib) FReportLib->ShowReport(templatePath.c_str(), parent.Handle(), data.c_str());
+}
+
+String TSalesListPreview::TemplatePath() {
+    return InstalledFile("Res\\Report\\销货清单模板.fr3");
 }
 
 }  // namespace kv

@@ -18,8 +18,11 @@ public:
     void Load();
     /// Takes the preview away too.
     void Unload();
-    /// Draws the XML data packet `data` inside `parent`, if there is a library.
-    void Show(TWinControl& parent, const String& data) const;
+    /// Draws the XML data packet `data` inside `parent` by the template, if there is a library.
+    void Show(TWinControl& parent, const String& templatePath, const String& data) const;
+
+    /// Where the host keeps the sales-list template.
+    static String TemplatePath();
 
 private:
     // In this order, the interface goes before the code behind it.

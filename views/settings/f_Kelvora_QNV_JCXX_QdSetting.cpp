@@ -84,8 +84,9 @@ void TfrmQdSetting::FormCreate() {
 }
 
 void TfrmQdSetting::FormShow() {
+    FTemplatePath = TSalesListPreview::TemplatePath();
     try {
-        preview_.Show(*pnlListModule, SamplePacket());
+        preview_.Show(*pnlListModule, FTemplatePath, SamplePacket());
     } catch (const std::exception& error) {
         MsgDialogBox->ShowInfo(error.what());
     }

@@ -33,6 +33,7 @@ private:
     void Store();
 
     TSalesListPreview preview_;
+    String FTemplatePath;
     bool FPrintAfterIssue = false;
     int FDefaultPrinterIndex = 0;
 };

@@ -116,6 +116,19 @@ TEST_F(PrintPage, ReportsAMissingTemplate) {
     EXPECT_CALLS("ShowInfo(报表模板不存在：C:\\nowhere\\Res\\Report\\销货清单模板.fr3)");
 }
 
+TEST_F(PrintPage, ReportsAHostThatCannotTellTheLargeWindowWhereTheTemplateIs) {
+    auto& page = OpenPage();
+    host.TakeCalls();
+    // The sample's company, the library's folder, then the template's.
+    host.FailAfter(2, fkPlain);
+    bool shown = false;
+    const WhenModal look{[&shown](TForm&) { shown = true; }};
+    Click(*page.btnShowFullScreen);
+    EXPECT_TRUE(shown);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(kPlainFailure));
+    EXPECT_TRUE(ShowsPreview(*page.pnlListModule));
+}
+
 TEST_F(PrintPage, WorksWithoutTheReportLibrary) {
     host.AppRootPath = ScratchFile("");
     Store("0");

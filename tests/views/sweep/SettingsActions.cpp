@@ -7,6 +7,7 @@
 #include "views/coding/f_Kelvora_QN_UIJCXX_GoodsTaxClassCoding.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_FPCYXXSetting.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_KPJSetting.h"
+#include "views/settings/f_Kelvora_QNV_JCXX_QDVIewFullScreen.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_QYXXSetting.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_QdSetting.h"
 
@@ -163,6 +164,26 @@ bool ShowsOffsetLimited(TStage& stage) {
     return page && page->edtUpDownOffset->GetText() == "100";
 }
 
+/// Opens the large preview, and answers whether it came up.
+TSweptAction FullScreenPreview() {
+    const auto shown = std::make_shared<bool>(false);
+    return {.Name = "设置 清单打印 全屏预览",
+            .Open = OpenTab<TfrmQdSetting>(&Main::lbQdSet),
+            .Act =
+                [shown](TStage& stage) {
+                    *shown = false;
+                    TfrmQdSetting* page = CurrentPage<TfrmQdSetting>(stage);
+                    if (!page) return;
+                    const WhenModal look{[shown](TForm& form) {
+                                             *shown = dynamic_cast<TfrmQDVIewFullScreen*>(&form) != nullptr;
+                                         },
+                                         false};
+                    Click(*page->btnShowFullScreen);
+                },
+            .Done = nullptr,
+            .Shows = [shown](TStage&) { return *shown; }};
+}
+
 }  // namespace
 
 std::vector<TSweptAction> SettingsActions() {
@@ -261,6 +282,7 @@ std::vector<TSweptAction> SettingsActions() {
          .Act = TypeLongOffset,
          .Done = nullptr,
          .Shows = ShowsOffsetLimited},
+        FullScreenPreview(),
         CellEntry<TfrmFPCYXXSetting>("设置 发票信息 改限额", &Main::lbCYXX,
                                      &TfrmFPCYXXSetting::VST_BillTypeInfo, 0, btcLimit,
                                      {{{"12.346", "12.35"}, {"7.004", "7.00"}}}),
