@@ -76,7 +76,7 @@ void TfrmQdSetting::FormCreate() {
     btnShowFullScreen->OnClick = Handler(this, &TfrmQdSetting::btnShowFullScreenClick);
     UsePressedLook({btnSave, btnShowFullScreen});
     for (TXPTilerEditEx* edit : {edtUpDownOffset, edtLeftRightOffset}) {
-        edit->OnKeyPress = KeyFilter(SuitsWholeNumber);
+        edit->OnKeyPress = edtUpDownOffsetKeyPress;
         edit->OnExit = Handler(this, &TfrmQdSetting::edtUpDownOffsetExit);
     }
     // Last, because the page is to work without the library.
@@ -100,6 +100,10 @@ void TfrmQdSetting::btnShowFullScreenClick() {
     window->ShowModal();
     window.reset();
     if (self) FormShow();
+}
+
+void TfrmQdSetting::edtUpDownOffsetKeyPress(TObject* sender, wchar_t& key) {
+    FilterKey(sender, key, SuitsWholeNumber);
 }
 
 void TfrmQdSetting::edtUpDownOffsetExit(TObject* sender) {
