@@ -1,15 +1,9 @@
 #pragma once
 
-#include "platform/data/ClientDataSet.h"
 #include "platform/forms/WinControl.h"
 #include "views/business/U_FastReportIntf.h"
 
 namespace kv {
-
-/// An empty table with the fields of a sales list.
-TClientDataSet BuildSampleListDataSet();
-/// Replaces its rows by made-up goods that the current company has bought today.
-void FillSampleListRows(TClientDataSet& table);
 
 /// One instance of the host's report library, which draws the sales-list template.
 class TSalesListPreview {

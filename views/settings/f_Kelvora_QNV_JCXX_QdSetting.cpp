@@ -6,6 +6,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/rtl/Format.h"
 #include "views/common/Behaviours.h"
+#include "views/settings/SalesListSample.h"
 #include "views/settings/SettingFields.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_QDVIewFullScreen.h"
 

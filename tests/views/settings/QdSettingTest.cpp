@@ -2,6 +2,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "tests/views/settings/SettingsTest.h"
+#include "views/settings/SalesListSample.h"
 
 namespace kv {
 namespace {
