@@ -164,6 +164,16 @@ bool ShowsOffsetLimited(TStage& stage) {
     return page && page->edtUpDownOffset->GetText() == "100";
 }
 
+bool ShowsStoredOffsets(TStage& stage) {
+    const TfrmQdSetting* page = CurrentPage<TfrmQdSetting>(stage);
+    return page && page->edtUpDownOffset->GetText() == "5" && page->edtLeftRightOffset->GetText() == "-2";
+}
+
+bool ShowsBothAccounts(TStage& stage) {
+    const TfrmQYXXSetting* page = CurrentPage<TfrmQYXXSetting>(stage);
+    return page && page->VST_BillTypeInfo->Nodes().size() == 2;
+}
+
 /// Opens the large preview, and answers whether it came up.
 TSweptAction FullScreenPreview() {
     const auto shown = std::make_shared<bool>(false);
@@ -272,6 +282,18 @@ std::vector<TSweptAction> SettingsActions() {
          },
          [](TStage& stage) { stage.HostCalls([&] { stage.As<Main>().RefreshCompany(); }); },
          "Log.Debug(URL：http://127.0.0.1:9/smkp?nsrsbh=B&kpjh=1&source=qdwn)"},
+        // These two pages only read what they show.
+        {.Name = "设置 清单打印 打开",
+         .Open = OpenTab<TfrmKPJSetting>(&Main::lbSoftSet),
+         .Act = [](TStage& stage) { ClickTab(stage, &Main::lbQdSet); },
+         .Done = nullptr,
+         .StopsQuietly = true,
+         .Shows = ShowsStoredOffsets},
+        {.Name = "设置 企业信息 打开",
+         .Open = OpenTab<TfrmKPJSetting>(&Main::lbSoftSet),
+         .Act = [](TStage& stage) { ClickTab(stage, &Main::lbQyxx); },
+         .Done = nullptr,
+         .Shows = ShowsBothAccounts},
         {.Name = "设置 开票系统 选择程序",
          .Open = OpenTab<TfrmKPJSetting>(&Main::lbSoftSet),
          .Act = PickProgram,
