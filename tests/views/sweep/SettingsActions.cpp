@@ -1,6 +1,5 @@
 #include "resources/columns/SettingColumns.h"
 #include "tests/support/MemoryDataSet.h"
-#include "tests/support/Paths.h"
 #include "tests/support/Trees.h"
 #include "tests/views/settings/SettingsTest.h"
 #include "tests/views/sweep/Sweep.h"
@@ -16,30 +15,13 @@ namespace {
 
 using Main = TfrmJcxxMain;
 
-void Store(ScriptedHost& host, const char* operation, Ref<IDataSet> rows) {
-    host.Answer(operation, rows);
-}
-
-/// Two companies, A and B, with believable settings for both.
+/// Two companies, A and B, with believable settings, a stored print setting and a table of codes.
 void StoreSettings(ScriptedHost& host) {
-    host.Nsrsbh = host.Accounts[0].Nsrsbh = "A";
-    host.Accounts[1].Nsrsbh = "B";
-    host.AppRootPath = StagedFile("");
-    host.AppKinds = {{"01", "航信税控发票开票系统（金税盘版）"}, {"05", "百旺开票软件（税控盘版）"}};
+    FillSettings(host);
     host.PrintInfoSet = {
         {"PrintSalesListAfterIssued", "True"}, {"PrinterIndex", "0"}, {"OffSetY", "5"}, {"OffSetX", "-2"}};
-    Store(host, "GetThirdpartyAppInfo",
-          MakeDataSet({"KPXTLX", "XTLJ", "DLZH", "DLMM", "KL", "SKPMM"},
-                      {{"05", "C:\\kp.exe", "admin", "pw", "kl", "skp"}}));
-    host.Answer("GetTaxClassEnableState", true);
-    Store(host, "GetBasicInfo",
-          MakeDataSet({"SQRDZ", "KPRMC", "SQRMC", "FHR", "KHHJZH"},
-                      {{"北京 010", "张三", "李四", nullptr, "工行 622"}}));
-    Store(host, "GetBillTypeInfo",
-          MakeDataSet({"FPLXDM", "FPLXMC", "DJKPXE"},
-                      {{0, "增值税专用发票", 1000}, {2, "增值税普通发票", nullptr}}));
-    Store(host, "GetGoodsTaxClassInfo",
-          MakeDataSet({"SPBM", "SPMC", "ZZSSL", "HZX", "KYZT"}, {{"1010", "谷物", "0.03", "是", "是"}}));
+    host.Answer("GetGoodsTaxClassInfo", Ref<IDataSet>{MakeDataSet({"SPBM", "SPMC", "ZZSSL", "HZX", "KYZT"},
+                                                                  {{"1010", "谷物", "0.03", "是", "是"}})});
     host.Answer("UpdateGoodsTaxClassCodingInfo", true);
     host.Answer("GetUnassignedCodeHwmcList", TStringDynArray{"大米"});
 }
