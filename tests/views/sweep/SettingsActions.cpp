@@ -264,6 +264,13 @@ std::vector<TSweptAction> SettingsActions() {
          },
          [](TStage& stage) { stage.HostCalls([&] { stage.As<Main>().RefreshCompany(); }); },
          "Log.Debug(URL：http://127.0.0.1:9/smkp?nsrsbh=B&kpjh=1&source=qdwn)"},
+        {"设置 Ctrl+Tab 下一页", OpenTab<TfrmKPJSetting>(&Main::lbSoftSet),
+         [](TStage& stage) {
+             ClickTab(stage, &Main::lbSoftSet);
+             PressKey(VK_TAB, {ssCtrl});
+             Pump();
+         },
+         "GetGoodsTaxClassInfo("},
         // These two pages only read what they show.
         {.Name = "设置 清单打印 打开",
          .Open = OpenTab<TfrmKPJSetting>(&Main::lbSoftSet),
