@@ -143,7 +143,7 @@ protected:
             probe.host.TakeCalls();
             TakeErrors();
         }
-        // An action of the screen alone may use none.
+        // One that only shows its work on the screen may use none.
         if (!action.Shows) {
             ASSERT_FALSE(services.empty());
         }
@@ -158,7 +158,7 @@ protected:
     }
 
 private:
-    /// Once the host has let an action of the screen through, the same action works again.
+    /// Once the host has let an action through that only shows its work on the screen, it works again.
     void ExpectToWorkAgain(TStage& stage, const TSweptAction& action) {
         SCOPED_TRACE("the second time");
         action.Act(stage);

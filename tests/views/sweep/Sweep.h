@@ -62,7 +62,7 @@ struct TSweptAction {
     /// Brings a new stage to where the action starts.
     std::function<void(TStage&)> Open;
     std::function<void(TStage&)> Act;
-    /// The beginning of the call that does the work; none for an action that the host has no part in.
+    /// The beginning of the call that does the work; none where no recorded call shows it.
     const char* Done;
     /// The beginning of the message that tells the user that the work is done, if there is one.
     const char* Reported = nullptr;
@@ -70,8 +70,8 @@ struct TSweptAction {
     const char* Work = nullptr;
     /// Whether the action may stop without a word when the host answers nil, as it is specified to.
     bool StopsQuietly = false;
-    /// For an action that calls nothing of the host to do its work: whether the screen shows it done. Such
-    /// an action is also tried a second time.
+    /// Where no recorded call shows the work: whether the screen shows it done. Such an action is also
+    /// tried a second time.
     std::function<bool(TStage&)> Shows = {};
 };
 
