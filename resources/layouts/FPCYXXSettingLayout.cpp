@@ -5,6 +5,8 @@
 namespace kv {
 namespace {
 
+constexpr int kPageHeight = 491;
+constexpr int kRowHeight = 35;
 constexpr int kMaxDetailLength = 100;
 constexpr int kFieldLeft = 112;
 constexpr int kFieldRight = 740;
@@ -16,7 +18,7 @@ constexpr TRect Row(int top, int left, int right) {
 }  // namespace
 
 void TFPCYXXSettingLayout::Build(TForm& form) {
-    const LayoutKit kit = BuildPage(form, "frmFPCYXXSetting", 491);
+    const LayoutKit kit = BuildPage(form, "frmFPCYXXSetting", kPageHeight);
 
     BuildSection(kit, "开票企业信息");
     kit.Field("企业名称：", KV_NAMED(XPTEdt_NSRMC), Row(64, kFieldLeft, 382), fnRequired);
@@ -35,7 +37,7 @@ void TFPCYXXSettingLayout::Build(TForm& form) {
     kit.Field("复核人：", KV_NAMED(XPTEdt_FHR), Row(190, 590, kFieldRight));
 
     BuildSection(kit, "票种及限额设置", 228);
-    AddList(kit, KV_NAMED(VST_BillTypeInfo), Bounds(kFieldLeft, 280, 363, 145), kBillTypeColumns, 35);
+    AddList(kit, KV_NAMED(VST_BillTypeInfo), Bounds(kFieldLeft, 280, 363, 145), kBillTypeColumns, kRowHeight);
     const TRect note = Row(430, kFieldLeft, kFieldLeft);
     const int noteLeft = kit.RequiredMark(note).BoundsRect().Right;
     kit.Label("单张开票限额设置为0时，不限制开票金额。", Row(note.Top, noteLeft, kFieldRight));

@@ -3,6 +3,7 @@
 namespace kv {
 namespace {
 
+constexpr int kPageHeight = 497;
 constexpr int kIconSize = 22;
 
 constexpr TRect Row(int index) {
@@ -23,7 +24,7 @@ void AddIcon(const LayoutKit& kit, TXPTilerEditEx& edit, LayoutKit::ButtonName n
 }  // namespace
 
 void TKPJSettingLayout::Build(TForm& form) {
-    const LayoutKit kit = BuildPage(form, "frmKPJSetting", 497);
+    const LayoutKit kit = BuildPage(form, "frmKPJSetting", kPageHeight);
     BuildSection(kit, "防伪税控软件设置");
 
     kit.Add(KV_NAMED(XPTCBB_ThirdBillSystem), Row(0)).Hide();

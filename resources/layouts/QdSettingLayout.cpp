@@ -59,11 +59,4 @@ void TQdSettingLayout::BuildPreview(const LayoutKit& kit) {
         .SetAnchors(kFullSize);
 }
 
-void TQDVIewFullScreenLayout::Build(TForm& form) {
-    LayoutKit::Form(form, "frmQDVIewFullScreen", "清单模板全屏预览", {956, 712});
-    form.BorderIcons = {biSystemMenu};
-    form.SetBorderStyle(bsToolWindow);
-    form.Position = poMainFormCenter;
-}
-
 }  // namespace kv

@@ -22,10 +22,4 @@ private:
     void BuildPreview(const LayoutKit& kit);
 };
 
-/// An empty window for the report library to fill.
-struct TQDVIewFullScreenLayout {
-protected:
-    static void Build(TForm& form);
-};
-
 }  // namespace kv

@@ -1,9 +1,14 @@
 #include "resources/layouts/SMKPSetingLayout.h"
 
 namespace kv {
+namespace {
+
+constexpr TSize kDesignSize{963, 525};
+
+}  // namespace
 
 void TSMKPSetingLayout::Build(TForm& form) {
-    const LayoutKit kit = LayoutKit::Form(form, "frmSMKPSeting", "frmSMKPSeting", {963, 525});
+    const LayoutKit kit = LayoutKit::Form(form, "frmSMKPSeting", "frmSMKPSeting", kDesignSize);
     StyleWebBrowser(kit.Dock(KV_NAMED(EmbeddedWBMain), alClient));
 }
 

@@ -10,14 +10,14 @@ LayoutKit TSettingPageLayout::BuildPage(TForm& form, const String& name, int hei
 }
 
 void TSettingPageLayout::BuildSection(const LayoutKit& kit, const String& caption, int top) {
-    kit.Section(caption, {kMargin, top, kPageWidth - kMargin, top + kSectionHeight}, -16);
+    kit.Section(caption, {kMargin, top, kPageWidth - kMargin, top + kSectionHeight}, kSectionFontHeight);
 }
 
 void TSettingPageLayout::AddList(const LayoutKit& kit, Named<TVirtualStringTree> named, TRect bounds,
                                  std::span<const TVSTColumnInfo> columns, int rowHeight) {
     auto& list = kit.Add(named, bounds);
     TDoohckeyMgr::LoadColumns(&list, columns);
-    list.Header().SetHeight(35);
+    list.Header().SetHeight(kListHeaderHeight);
     list.Header().Font().SetHeight(kFieldFontHeight);
     list.Header().Background = kViewColor;
     list.SetDefaultNodeHeight(rowHeight);
@@ -31,7 +31,9 @@ void TSettingPageLayout::AddList(const LayoutKit& kit, Named<TVirtualStringTree>
 
 void TSettingPageLayout::BuildSaveButton(const LayoutKit& kit) {
     constexpr int kWidth = 80;
-    kit.FlatButton(KV_NAMED(btnSave), "保存", Bounds(kPageWidth - kMargin - kWidth, 15, kWidth, kFieldHeight))
+    constexpr int kTop = 15;
+    kit.FlatButton(KV_NAMED(btnSave), "保存",
+                   Bounds(kPageWidth - kMargin - kWidth, kTop, kWidth, kFieldHeight))
         .SetAnchors(kTopRight);
 }
 

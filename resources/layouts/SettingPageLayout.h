@@ -13,6 +13,8 @@ struct TSettingPageLayout {
     static constexpr int kPageWidth = 784;
     static constexpr int kFieldFontHeight = -13;
     static constexpr int kSectionHeight = 38;
+    static constexpr int kSectionFontHeight = -16;
+    static constexpr int kListHeaderHeight = 35;
 
     TModalSpeedButton* btnSave = nullptr;
 

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "platform/data/ClientDataSet.h"
 #include "platform/forms/WinControl.h"
 #include "views/business/U_FastReportIntf.h"
 
 namespace kv {
-
-/// An empty table with the fields of a sales list.
-TClientDataSet BuildSampleListDataSet();
-/// Replaces its rows by made-up goods that the current company has bought today.
-void FillSampleListRows(TClientDataSet& table);
 
 /// One instance of the host's report library, which draws the sales-list template.
 class TSalesListPreview {
@@ -18,8 +12,11 @@ public:
     void Load();
     /// Takes the preview away too.
     void Unload();
-    /// Draws the XML data packet `data` inside `parent`, if there is a library.
-    void Show(TWinControl& parent, const String& data) const;
+    /// Draws the XML data packet `data` inside `parent` by the template, if there is a library.
+    void Show(TWinControl& parent, const String& templatePath, const String& data) const;
+
+    /// Where the host keeps the sales-list template.
+    static String TemplatePath();
 
 private:
     // In this order, the interface goes before the code behind it.

@@ -42,11 +42,9 @@ bool SuitsWholeNumber(wchar_t key, StringView text, int caret) {
     return SuitsAnyNumber(key, text);
 }
 
-TKeyPressEvent KeyFilter(bool (*suits)(wchar_t key, StringView text, int caret)) {
-    return [suits](TObject* sender, wchar_t& key) {
-        auto& edit = dynamic_cast<TKvCustomEdit&>(*sender);
-        if (!suits(key, edit.GetText(), edit.GetSelStart())) key = 0;
-    };
+void FilterKey(TObject* sender, wchar_t& key, bool (*suits)(wchar_t key, StringView text, int caret)) {
+    auto& edit = dynamic_cast<TKvCustomEdit&>(*sender);
+    if (!suits(key, edit.GetText(), edit.GetSelStart())) key = 0;
 }
 
 }  // namespace kv

@@ -36,7 +36,7 @@ bool SuitsAmount(wchar_t key, StringView text, int caret);
 /// A whole number, which may start with a minus sign.
 bool SuitsWholeNumber(wchar_t key, StringView text, int caret);
 
-/// The key handler of an edit that drops what `suits` refuses.
-TKeyPressEvent KeyFilter(bool (*suits)(wchar_t key, StringView text, int caret));
+/// Drops a key that `suits` refuses for the edit that `sender` is.
+void FilterKey(TObject* sender, wchar_t& key, bool (*suits)(wchar_t key, StringView text, int caret));
 
 }  // namespace kv

@@ -96,10 +96,14 @@ void TfrmFPCYXXSetting::VST_BillTypeInfoGetText(TVirtualStringTree*, TVirtualNod
 bool TfrmFPCYXXSetting::CreateLimitEditor(TVirtualStringTree*, TVirtualNode* node, int, TWinControl* control,
                                           String& text) {
     auto& edit = dynamic_cast<TXPTilerEditEx&>(*control);
-    edit.OnKeyPress = KeyFilter(SuitsAmount);
+    edit.OnKeyPress = NumericKeyFilter;
     edit.SetMaxLength(kMaxLimitLength);
     text = FloatToStr(node->Object<TBillTypeInfo>()->DJKPXE);
     return true;
+}
+
+void TfrmFPCYXXSetting::NumericKeyFilter(TObject* sender, wchar_t& key) {
+    FilterKey(sender, key, SuitsAmount);
 }
 
 void TfrmFPCYXXSetting::BillTypeLimitEdited(TVirtualStringTree*, TVirtualNode* node, int,

@@ -37,6 +37,8 @@ private:
     static bool CreateLimitEditor(TVirtualStringTree* tree, TVirtualNode* node, int column,
                                   TWinControl* control, String& text);
     void BillTypeLimitEdited(TVirtualStringTree* tree, TVirtualNode* node, int column, const String& text);
+    /// Lets through what an amount in yuan may hold.
+    static void NumericKeyFilter(TObject* sender, wchar_t& key);
 
     /// False when they could not be read, which the user has been told.
     bool LoadDetails();

@@ -9,8 +9,9 @@ void TfrmQDVIewFullScreen::FormCreate() {
 }
 
 void TfrmQDVIewFullScreen::FormShow() {
+    const String templatePath = TSalesListPreview::TemplatePath();
     // The page reports the same failure when it draws its own preview.
-    IgnoreErrors([this] { preview_.Show(*this, ReportData); });
+    IgnoreErrors([&] { preview_.Show(*this, templatePath, ReportData); });
 }
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/view/f_Kelvora_QN_UIView_UIViewForm.h"
-#include "resources/layouts/QdSettingLayout.h"
+#include "resources/layouts/QDVIewFullScreenLayout.h"
 #include "views/settings/SalesListPreview.h"
 
 namespace kv {

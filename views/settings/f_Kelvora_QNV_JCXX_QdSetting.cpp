@@ -6,6 +6,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/rtl/Format.h"
 #include "views/common/Behaviours.h"
+#include "views/settings/SalesListSample.h"
 #include "views/settings/SettingFields.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_QDVIewFullScreen.h"
 
@@ -76,7 +77,7 @@ void TfrmQdSetting::FormCreate() {
     btnShowFullScreen->OnClick = Handler(this, &TfrmQdSetting::btnShowFullScreenClick);
     UsePressedLook({btnSave, btnShowFullScreen});
     for (TXPTilerEditEx* edit : {edtUpDownOffset, edtLeftRightOffset}) {
-        edit->OnKeyPress = KeyFilter(SuitsWholeNumber);
+        edit->OnKeyPress = edtUpDownOffsetKeyPress;
         edit->OnExit = Handler(this, &TfrmQdSetting::edtUpDownOffsetExit);
     }
     // Last, because the page is to work without the library.
@@ -84,8 +85,9 @@ void TfrmQdSetting::FormCreate() {
 }
 
 void TfrmQdSetting::FormShow() {
+    FTemplatePath = TSalesListPreview::TemplatePath();
     try {
-        preview_.Show(*pnlListModule, SamplePacket());
+        preview_.Show(*pnlListModule, FTemplatePath, SamplePacket());
     } catch (const std::exception& error) {
         MsgDialogBox->ShowInfo(error.what());
     }
@@ -99,6 +101,10 @@ void TfrmQdSetting::btnShowFullScreenClick() {
     window->ShowModal();
     window.reset();
     if (self) FormShow();
+}
+
+void TfrmQdSetting::edtUpDownOffsetKeyPress(TObject* sender, wchar_t& key) {
+    FilterKey(sender, key, SuitsWholeNumber);
 }
 
 void TfrmQdSetting::edtUpDownOffsetExit(TObject* sender) {

@@ -23,6 +23,8 @@ private:
     void FormShow();
     void btnSaveClick() { Save(); }
     void btnShowFullScreenClick();
+    /// Both offsets share it: whole millimetres, which may be negative.
+    static void edtUpDownOffsetKeyPress(TObject* sender, wchar_t& key);
     void edtUpDownOffsetExit(TObject* sender);
 
     void LoadPrinters();
@@ -33,6 +35,7 @@ private:
     void Store();
 
     TSalesListPreview preview_;
+    String FTemplatePath;
     bool FPrintAfterIssue = false;
     int FDefaultPrinterIndex = 0;
 };

@@ -4,9 +4,14 @@
 #include "resources/layouts/LayoutKit.h"
 
 namespace kv {
+namespace {
+
+constexpr TSize kDesignSize{637, 330};
+
+}  // namespace
 
 TfrmSettingBase::TfrmSettingBase() {
-    LayoutKit::Form(*this, "frmSettingBase", "frmSettingBase", {637, 330});
+    LayoutKit::Form(*this, "frmSettingBase", "frmSettingBase", kDesignSize);
     SetAlign(alClient);
 }
 

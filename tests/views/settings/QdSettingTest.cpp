@@ -2,6 +2,7 @@
 
 #include "platform/rtl/DateTime.h"
 #include "tests/views/settings/SettingsTest.h"
+#include "views/settings/SalesListSample.h"
 
 namespace kv {
 namespace {
@@ -114,6 +115,19 @@ TEST_F(PrintPage, ReportsAMissingTemplate) {
     host.AppRootPath = "C:\\nowhere\\";
     ClickTab(view->lbQdSet);
     EXPECT_CALLS("ShowInfo(报表模板不存在：C:\\nowhere\\Res\\Report\\销货清单模板.fr3)");
+}
+
+TEST_F(PrintPage, ReportsAHostThatCannotTellTheLargeWindowWhereTheTemplateIs) {
+    auto& page = OpenPage();
+    host.TakeCalls();
+    // The sample's company, the library's folder, then the template's.
+    host.FailAfter(2, fkPlain);
+    bool shown = false;
+    const WhenModal look{[&shown](TForm&) { shown = true; }};
+    Click(*page.btnShowFullScreen);
+    EXPECT_TRUE(shown);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(kPlainFailure));
+    EXPECT_TRUE(ShowsPreview(*page.pnlListModule));
 }
 
 TEST_F(PrintPage, WorksWithoutTheReportLibrary) {

@@ -1,5 +1,5 @@
-#include "tests/support/LoopbackServer.h"
 #include "tests/views/settings/SettingsTest.h"
+#include "tests/views/web/WebService.h"
 #include "views/web/f_Kelvora_QNV_JCXX_SMKPSZ.h"
 
 namespace kv {
@@ -20,28 +20,20 @@ protected:
         Pump();
     }
     TfrmSMKPSeting& Page() { return Current<TfrmSMKPSeting>(); }
-    String NextRequest() {
-        const std::size_t seen = requests_;
-        if (!WaitUntil([&] { return server.Requests().size() > seen; })) return {};
-        return server.Requests().at(requests_++);
-    }
 
-    LoopbackServer server;
-
-private:
-    std::size_t requests_ = 0;
+    WebService server;
 };
 
 TEST_F(ScanCodePage, ShowsTheServicesSettingsForTheCompanysMachine) {
     SelectPage();
-    EXPECT_EQ(NextRequest(), "/smkp?nsrsbh=A&kpjh=0&source=qdwn");
+    EXPECT_EQ(server.NextRequest(), "/smkp?nsrsbh=A&kpjh=0&source=qdwn");
     EXPECT_TRUE(IsHighlighted(view->lbSmkpsz));
     EXPECT_CALLS("Log.Debug(URL：" + server.Address() + "/smkp?nsrsbh=A&kpjh=0&source=qdwn)");
 }
 
 TEST_F(ScanCodePage, LoadsOncePerCompanyAndNeverAsksToSave) {
     SelectPage();
-    NextRequest();
+    server.NextRequest();
     host.TakeCalls();
     ClickTab(view->lbQdSet);
     SelectPage();
@@ -51,19 +43,19 @@ TEST_F(ScanCodePage, LoadsOncePerCompanyAndNeverAsksToSave) {
     EXPECT_THAT(calls, testing::Not(testing::Contains(kLeaveQuestion)));
 
     SwitchCompany(1);
-    EXPECT_EQ(NextRequest(), "/smkp?nsrsbh=B&kpjh=1&source=qdwn");
+    EXPECT_EQ(server.NextRequest(), "/smkp?nsrsbh=B&kpjh=1&source=qdwn");
     EXPECT_EQ(server.Requests().size(), 2u);
 }
 
 TEST_F(ScanCodePage, TakesTheBaseAddressAtEachClick) {
     SelectPage();
-    NextRequest();
+    server.NextRequest();
     ClickTab(view->lbQyxx);
     view->SmkpUrl = server.Address() + "/other";
     SelectPage();
     EXPECT_EQ(Page().FBaseUrl, view->SmkpUrl);
     SwitchCompany(1);
-    EXPECT_EQ(NextRequest(), "/other?nsrsbh=B&kpjh=1&source=qdwn");
+    EXPECT_EQ(server.NextRequest(), "/other?nsrsbh=B&kpjh=1&source=qdwn");
 }
 
 TEST_F(ScanCodePage, BeginsWithTheQueryWithoutABaseAddress) {
@@ -74,7 +66,7 @@ TEST_F(ScanCodePage, BeginsWithTheQueryWithoutABaseAddress) {
 
 TEST_F(ScanCodePage, TellsOfACompanyWithoutAnAccountAndKeepsWhatItShows) {
     SelectPage();
-    NextRequest();
+    server.NextRequest();
     host.Accounts.erase(host.Accounts.begin() + 1);
     SwitchCompany(0);
     host.Nsrsbh = "B";

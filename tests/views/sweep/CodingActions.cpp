@@ -74,9 +74,12 @@ std::vector<TSweptAction> CodingActions() {
          [](TStage& stage) { Click(*stage.As<IntelligentCode>().chkSelectAll); }, nullptr, nullptr, nullptr,
          false,
          [](TStage& stage) {
-             // The row without a code stays as it was.
-             TVirtualStringTree& list = *stage.As<IntelligentCode>().vstGoodsCodeInfo;
-             return list.Nodes().size() == 2 && IsTicked(list, 0) && !IsTicked(list, 1);
+             // The coded row follows the box, ticked and the second time not; the row without a code stays
+             // as it was.
+             IntelligentCode& view = stage.As<IntelligentCode>();
+             TVirtualStringTree& list = *view.vstGoodsCodeInfo;
+             return list.Nodes().size() == 2 && IsTicked(list, 0) == view.chkSelectAll->GetChecked() &&
+                    !IsTicked(list, 1);
          }},
         {"智能赋码 取消", OpenIntelligentCode,
          [](TStage& stage) { Click(*stage.As<IntelligentCode>().btnCancel); }, "ShowConfirm(", nullptr,

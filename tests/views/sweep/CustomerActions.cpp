@@ -114,7 +114,11 @@ std::vector<TSweptAction> CustomerActions() {
          "QueryCustomer()", "ShowInfo(保存成功。)", "UpdateCustomer(k1"},
         {"客户 全选", OpenCustomers, [](TStage& stage) { Click(*stage.As<Customers>().chkSelectAll); },
          nullptr, nullptr, nullptr, false,
-         [](TStage& stage) { return stage.As<Customers>().List->SelectedCount() == 3; }},
+         [](TStage& stage) {
+             // Ticked, and the second time not: the rows follow the box.
+             const Customers& view = stage.As<Customers>();
+             return view.List->SelectedCount() == (view.chkSelectAll->GetChecked() ? 3 : 0);
+         }},
         {"客户对话框 取消",
          [](TStage& stage) {
              stage.Show<EditCustomer>([](EditCustomer& dialog) { dialog.EditCustomer(*StoredCustomer()); });

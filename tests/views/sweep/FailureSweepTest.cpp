@@ -32,16 +32,17 @@ bool HasCall(const TStringDynArray& calls, const char* start) {
     return std::ranges::any_of(calls, [start](const String& call) { return call.starts_with(start); });
 }
 
-/// Whether the calls and the screen show that the action has done its work.
-bool WorkedOut(const TSweptAction& action, TStage& stage, const TStringDynArray& calls) {
-    return (!action.Done || HasCall(calls, action.Done)) && (!action.Worked || action.Worked(stage));
-}
-
 /// Whether a call that begins so was made and did not fail.
 bool Completed(const TStringDynArray& calls, const char* start, std::optional<std::size_t> failed) {
     for (std::size_t index = 0; index < calls.size(); ++index)
         if (calls[index].starts_with(start) && index != failed) return true;
     return false;
+}
+
+/// Whether the calls and the screen show that the action has done its work: the call that does it, where
+/// there is one, and what the screen shows, where the action says.
+bool Worked(TStage& stage, const TSweptAction& action, const TStringDynArray& calls) {
+    return (!action.Done || HasCall(calls, action.Done)) && (!action.Shows || action.Shows(stage));
 }
 
 /// Whether a message box tells the user something, as opposed to asking.
@@ -101,11 +102,12 @@ protected:
             tries += "\n" + testing::PrintToString(calls);
             EXPECT_FALSE(stage.host.ProgressIsOpen());
             if (!struck) {
-                EXPECT_TRUE(done || WorkedOut(action, stage, calls))
+                EXPECT_TRUE(done || Worked(stage, action, calls))
                     << "did not get through; the tries called:" << tries;
                 if (action.Reported && !done) {
                     EXPECT_TRUE(HasCall(calls, action.Reported));
                 }
+                if (action.Shows) ExpectToWorkAgain(stage, action);
                 return;
             }
             const std::optional<std::size_t> failed = stage.host.StruckCall();
@@ -142,9 +144,10 @@ protected:
             probe.host.TakeCalls();
             TakeErrors();
         }
-        // An action that calls nothing of the host may need none of its services.
-        if (!action.Done && services.empty()) return;
-        ASSERT_FALSE(services.empty());
+        // One that only shows its work on the screen may use none.
+        if (!action.Shows) {
+            ASSERT_FALSE(services.empty());
+        }
         for (const String& omitted : services) {
             SCOPED_TRACE("without " + omitted);
             TStage stage{omitted};
@@ -156,6 +159,16 @@ protected:
     }
 
 private:
+    /// Once the host has let an action through that only shows its work on the screen, it works again.
+    void ExpectToWorkAgain(TStage& stage, const TSweptAction& action) {
+        SCOPED_TRACE("the second time");
+        action.Act(stage);
+        EXPECT_FALSE(stage.host.ProgressIsOpen());
+        EXPECT_TRUE(action.Shows(stage)) << "does not work a second time";
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        stage.host.TakeCalls();
+    }
+
     void Begin(TStage& stage, const TSweptAction& action) {
         stage_ = &stage;
         action.Open(stage);
@@ -174,7 +187,7 @@ private:
         const TStringDynArray errors = TakeErrors();
         EXPECT_FALSE(stage.host.ProgressIsOpen());
         ExpectClearErrors(errors);
-        if (mustTell && !WorkedOut(action, stage, calls)) {
+        if (mustTell && !Worked(stage, action, calls)) {
             EXPECT_TRUE(!errors.empty() || std::ranges::any_of(calls, IsNotice))
                 << "nobody was told: " << testing::PrintToString(calls);
         }

@@ -167,8 +167,9 @@ std::vector<TSweptAction> GoodsActions() {
         {"商品 全选", OpenGoods, [](TStage& stage) { Click(*stage.As<Goods>().chkSelectAll); }, nullptr,
          nullptr, nullptr, false,
          [](TStage& stage) {
-             const TVirtualStringTree& list = *stage.As<Goods>().List;
-             return list.SelectedCount() == 3;
+             // Ticked, and the second time not: the rows follow the box.
+             const Goods& view = stage.As<Goods>();
+             return view.List->SelectedCount() == (view.chkSelectAll->GetChecked() ? 3 : 0);
          }},
         {"商品 修改", OpenGoods,
          [](TStage& stage) { ClickWithDialog(stage, SaveGoodsDialog, &Goods::btnModify); }, kAllGoods,

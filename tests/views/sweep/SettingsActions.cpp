@@ -1,10 +1,12 @@
+#include "resources/columns/SettingColumns.h"
 #include "tests/support/MemoryDataSet.h"
-#include "tests/support/Paths.h"
+#include "tests/support/Trees.h"
 #include "tests/views/settings/SettingsTest.h"
 #include "tests/views/sweep/Sweep.h"
 #include "views/coding/f_Kelvora_QN_UIJCXX_GoodsTaxClassCoding.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_FPCYXXSetting.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_KPJSetting.h"
+#include "views/settings/f_Kelvora_QNV_JCXX_QDVIewFullScreen.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_QYXXSetting.h"
 #include "views/settings/f_Kelvora_QNV_JCXX_QdSetting.h"
 
@@ -13,30 +15,13 @@ namespace {
 
 using Main = TfrmJcxxMain;
 
-void Store(ScriptedHost& host, const char* operation, Ref<IDataSet> rows) {
-    host.Answer(operation, rows);
-}
-
-/// Two companies, A and B, with believable settings for both.
+/// Two companies, A and B, with believable settings, a stored print setting and a table of codes.
 void StoreSettings(ScriptedHost& host) {
-    host.Nsrsbh = host.Accounts[0].Nsrsbh = "A";
-    host.Accounts[1].Nsrsbh = "B";
-    host.AppRootPath = StagedFile("");
-    host.AppKinds = {{"01", "航信税控发票开票系统（金税盘版）"}, {"05", "百旺开票软件（税控盘版）"}};
+    FillSettings(host);
     host.PrintInfoSet = {
         {"PrintSalesListAfterIssued", "True"}, {"PrinterIndex", "0"}, {"OffSetY", "5"}, {"OffSetX", "-2"}};
-    Store(host, "GetThirdpartyAppInfo",
-          MakeDataSet({"KPXTLX", "XTLJ", "DLZH", "DLMM", "KL", "SKPMM"},
-                      {{"05", "C:\\kp.exe", "admin", "pw", "kl", "skp"}}));
-    host.Answer("GetTaxClassEnableState", true);
-    Store(host, "GetBasicInfo",
-          MakeDataSet({"SQRDZ", "KPRMC", "SQRMC", "FHR", "KHHJZH"},
-                      {{"北京 010", "张三", "李四", nullptr, "工行 622"}}));
-    Store(host, "GetBillTypeInfo",
-          MakeDataSet({"FPLXDM", "FPLXMC", "DJKPXE"},
-                      {{0, "增值税专用发票", 1000}, {2, "增值税普通发票", nullptr}}));
-    Store(host, "GetGoodsTaxClassInfo",
-          MakeDataSet({"SPBM", "SPMC", "ZZSSL", "HZX", "KYZT"}, {{"1010", "谷物", "0.03", "是", "是"}}));
+    host.Answer("GetGoodsTaxClassInfo", Ref<IDataSet>{MakeDataSet({"SPBM", "SPMC", "ZZSSL", "HZX", "KYZT"},
+                                                                  {{"1010", "谷物", "0.03", "是", "是"}})});
     host.Answer("UpdateGoodsTaxClassCodingInfo", true);
     host.Answer("GetUnassignedCodeHwmcList", TStringDynArray{"大米"});
 }
@@ -71,6 +56,124 @@ void ClickTab(TStage& stage, TXPTillerLabel* Main::*tab) {
 
 void ChangeUser(TfrmKPJSetting& page) {
     Retype(*page.edtUsername, "admin2");
+}
+
+template <class Page>
+Page* CurrentPage(TStage& stage) {
+    return dynamic_cast<Page*>(stage.As<Main>().CurrentPage());
+}
+
+/// Nothing listens there, so the browser's request fails at once.
+constexpr char kScanCodeUrl[] = "http://127.0.0.1:9/smkp";
+
+/// The view on its first page, knowing where the scan-code page is.
+void OpenBesideScanCode(TStage& stage) {
+    OpenTab<TfrmKPJSetting> (&Main::lbSoftSet)(stage);
+    stage.As<Main>().SmkpUrl = kScanCodeUrl;
+}
+
+/// Nothing shows the scan-code tab, so only a program can click it. What the click throws goes to the
+/// application, as it does from a click of the mouse.
+void ClickScanCodeTab(TStage& stage) {
+    Application().Guard([&stage] { stage.As<Main>().lbSmkpsz->Click(); });
+    Pump();
+}
+
+/// Types a value into a cell of the list, and answers whether the cell then shows what it should. Each
+/// time it takes the other of two cases, so that a second try is not a repetition of what already shows.
+struct TCellEntry {
+    std::function<TVirtualStringTree*(TStage&)> List;
+    int Row, Column;
+    std::array<std::pair<const char*, const char*>, 2> Cases;
+    std::shared_ptr<const char*> expected = std::make_shared<const char*>(nullptr);
+
+    void Type(TStage& stage) const {
+        TVirtualStringTree* list = List(stage);
+        if (!list || std::ssize(list->Nodes()) <= Row) return;
+        const bool first = *expected != Cases[0].second;
+        const auto [typed, shown] = Cases[first ? 0 : 1];
+        *expected = shown;
+        TypeInCell(list, Row, Column, typed);
+        PressKey(VK_RETURN);
+    }
+    bool Shows(TStage& stage) const {
+        TVirtualStringTree* list = List(stage);
+        return list && *expected && std::ssize(list->Nodes()) > Row &&
+               list->CellText(NodeAt(list, Row), Column) == *expected;
+    }
+};
+
+/// An action that the user does on a page, which calls nothing of the host.
+template <class Page>
+TSweptAction CellEntry(const char* name, TXPTillerLabel* Main::*tab, TVirtualStringTree* Page::*list, int row,
+                       int column, std::array<std::pair<const char*, const char*>, 2> cases) {
+    const TCellEntry entry{[list](TStage& stage) {
+                               Page* page = CurrentPage<Page>(stage);
+                               return page ? page->*list : nullptr;
+                           },
+                           row, column, cases};
+    // Without the rows, which come from the host, there is nothing to type into.
+    return {.Name = name,
+            .Open = OpenTab<Page>(tab),
+            .Act = [entry](TStage& stage) { entry.Type(stage); },
+            .Done = nullptr,
+            .StopsQuietly = true,
+            .Shows = [entry](TStage& stage) { return entry.Shows(stage); }};
+}
+
+/// The program that the user picks, which each try changes.
+void PickProgram(TStage& stage) {
+    TfrmKPJSetting* page = CurrentPage<TfrmKPJSetting>(stage);
+    if (!page) return;
+    stage.chosenFile = page->edtPath->GetText() == "D:\\开票\\kp.exe" ? "E:\\kp2.exe" : "D:\\开票\\kp.exe";
+    Click(*page->btnSelect);
+}
+
+bool ShowsPickedProgram(TStage& stage) {
+    const TfrmKPJSetting* page = CurrentPage<TfrmKPJSetting>(stage);
+    return page && stage.chosenFile && page->edtPath->GetText() == *stage.chosenFile;
+}
+
+void TypeLongOffset(TStage& stage) {
+    TfrmQdSetting* page = CurrentPage<TfrmQdSetting>(stage);
+    if (!page) return;
+    Retype(*page->edtUpDownOffset, "250");
+    PressKey(VK_TAB);
+}
+
+bool ShowsOffsetLimited(TStage& stage) {
+    const TfrmQdSetting* page = CurrentPage<TfrmQdSetting>(stage);
+    return page && page->edtUpDownOffset->GetText() == "100";
+}
+
+bool ShowsStoredOffsets(TStage& stage) {
+    const TfrmQdSetting* page = CurrentPage<TfrmQdSetting>(stage);
+    return page && page->edtUpDownOffset->GetText() == "5" && page->edtLeftRightOffset->GetText() == "-2";
+}
+
+bool ShowsBothAccounts(TStage& stage) {
+    const TfrmQYXXSetting* page = CurrentPage<TfrmQYXXSetting>(stage);
+    return page && page->VST_BillTypeInfo->Nodes().size() == 2;
+}
+
+/// Opens the large preview, and answers whether it came up.
+TSweptAction FullScreenPreview() {
+    const auto shown = std::make_shared<bool>(false);
+    return {.Name = "设置 清单打印 全屏预览",
+            .Open = OpenTab<TfrmQdSetting>(&Main::lbQdSet),
+            .Act =
+                [shown](TStage& stage) {
+                    *shown = false;
+                    TfrmQdSetting* page = CurrentPage<TfrmQdSetting>(stage);
+                    if (!page) return;
+                    const WhenModal look{[shown](TForm& form) {
+                                             *shown = dynamic_cast<TfrmQDVIewFullScreen*>(&form) != nullptr;
+                                         },
+                                         false};
+                    Click(*page->btnShowFullScreen);
+                },
+            .Done = nullptr,
+            .Shows = [shown](TStage&) { return *shown; }};
 }
 
 }  // namespace
@@ -150,6 +253,53 @@ std::vector<TSweptAction> SettingsActions() {
                  Click(*page->btnUpdate);
          },
          "ShowModal()", "ShowInfo(更新成功。)", "SetLatestUpdateTime("},
+        {"扫码开票 打开", OpenBesideScanCode, ClickScanCodeTab,
+         "Log.Debug(URL：http://127.0.0.1:9/smkp?nsrsbh=A&kpjh=0&source=qdwn)"},
+        {"扫码开票 换公司",
+         [](TStage& stage) {
+             OpenBesideScanCode(stage);
+             ClickScanCodeTab(stage);
+             stage.typing = nullptr;
+             stage.host.Nsrsbh = "B";
+         },
+         [](TStage& stage) { stage.HostCalls([&] { stage.As<Main>().RefreshCompany(); }); },
+         "Log.Debug(URL：http://127.0.0.1:9/smkp?nsrsbh=B&kpjh=1&source=qdwn)"},
+        {"设置 Ctrl+Tab 下一页", OpenTab<TfrmKPJSetting>(&Main::lbSoftSet),
+         [](TStage& stage) {
+             ClickTab(stage, &Main::lbSoftSet);
+             PressKey(VK_TAB, {ssCtrl});
+             Pump();
+         },
+         "GetGoodsTaxClassInfo("},
+        // These two pages only read what they show.
+        {.Name = "设置 清单打印 打开",
+         .Open = OpenTab<TfrmKPJSetting>(&Main::lbSoftSet),
+         .Act = [](TStage& stage) { ClickTab(stage, &Main::lbQdSet); },
+         .Done = nullptr,
+         .StopsQuietly = true,
+         .Shows = ShowsStoredOffsets},
+        {.Name = "设置 企业信息 打开",
+         .Open = OpenTab<TfrmKPJSetting>(&Main::lbSoftSet),
+         .Act = [](TStage& stage) { ClickTab(stage, &Main::lbQyxx); },
+         .Done = nullptr,
+         .Shows = ShowsBothAccounts},
+        {.Name = "设置 开票系统 选择程序",
+         .Open = OpenTab<TfrmKPJSetting>(&Main::lbSoftSet),
+         .Act = PickProgram,
+         .Done = nullptr,
+         .Shows = ShowsPickedProgram},
+        {.Name = "设置 清单打印 偏移",
+         .Open = OpenTab<TfrmQdSetting>(&Main::lbQdSet),
+         .Act = TypeLongOffset,
+         .Done = nullptr,
+         .Shows = ShowsOffsetLimited},
+        FullScreenPreview(),
+        CellEntry<TfrmFPCYXXSetting>("设置 发票信息 改限额", &Main::lbCYXX,
+                                     &TfrmFPCYXXSetting::VST_BillTypeInfo, 0, btcLimit,
+                                     {{{"12.346", "12.35"}, {"7.004", "7.00"}}}),
+        CellEntry<TfrmQYXXSetting>("设置 企业信息 改开票点名称", &Main::lbQyxx,
+                                   &TfrmQYXXSetting::VST_BillTypeInfo, 1, acPointName,
+                                   {{{"二店", "二店"}, {"三店", "三店"}}}),
     };
 }
 

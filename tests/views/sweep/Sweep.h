@@ -62,7 +62,7 @@ struct TSweptAction {
     /// Brings a new stage to where the action starts.
     std::function<void(TStage&)> Open;
     std::function<void(TStage&)> Act;
-    /// The beginning of the call that does the work; none for an action that calls nothing of the host.
+    /// The beginning of the call that does the work; none where no recorded call shows it.
     const char* Done;
     /// The beginning of the message that tells the user that the work is done, if there is one.
     const char* Reported = nullptr;
@@ -70,8 +70,9 @@ struct TSweptAction {
     const char* Work = nullptr;
     /// Whether the action may stop without a word when the host answers nil, as it is specified to.
     bool StopsQuietly = false;
-    /// What shows on screen that the action has worked, where a call does not show it.
-    std::function<bool(TStage&)> Worked = {};
+    /// What shows on screen that the action has worked, where a call does not show it all. Such an action
+    /// is also tried a second time.
+    std::function<bool(TStage&)> Shows = {};
 };
 
 /// The actions of the customer list and its dialog.

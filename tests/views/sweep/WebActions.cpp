@@ -1,3 +1,4 @@
+#include "platform/forms/Dialogs.h"
 #include "tests/views/sweep/Sweep.h"
 #include "views/web/f_kelvora_QNV_JCXX_VEXA.h"
 
@@ -16,6 +17,24 @@ void OpenVexa(TStage& stage) {
     stage.host.Nsrsbh = stage.host.Accounts[1].Nsrsbh;
 }
 
+/// Clicks the link to the companion app, and answers whether the system's browser was asked for it.
+TSweptAction DownloadLink() {
+    const auto opened = std::make_shared<bool>(false);
+    return {.Name = "网页开票 下载票夹",
+            .Open = OpenVexa,
+            .Act =
+                [opened](TStage& stage) {
+                    *opened = false;
+                    const ScopedValue browser{ShellOpen, [opened](const String&, const String& parameters) {
+                                                  *opened = !parameters.empty();
+                                                  return true;
+                                              }};
+                    Click(*stage.As<Vexa>().XPTillerLabel3);
+                },
+            .Done = nullptr,
+            .Shows = [opened](TStage&) { return *opened; }};
+}
+
 }  // namespace
 
 std::vector<TSweptAction> WebActions() {
@@ -30,6 +49,7 @@ std::vector<TSweptAction> WebActions() {
              stage.host.Nsrsbh = stage.host.Accounts[1].Nsrsbh;
          },
          [](TStage& stage) { stage.ShowAgain(); }, kNavigated},
+        DownloadLink(),
     };
 }
 

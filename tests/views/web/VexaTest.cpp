@@ -6,8 +6,8 @@
 
 #include "framework/common/Kelvora_Utils_Net.h"
 #include "platform/forms/Dialogs.h"
-#include "tests/support/LoopbackServer.h"
 #include "tests/support/ViewTest.h"
+#include "tests/views/web/WebService.h"
 #include "views/web/WebAddresses.h"
 
 namespace kv {
@@ -59,12 +59,6 @@ protected:
         view->Url = server.Address() + "/vexa";
     }
 
-    /// Waits for the page's request to reach the service, and answers its target.
-    String NextRequest() {
-        const std::size_t seen = requests_;
-        if (!WaitUntil([&] { return server.Requests().size() > seen; })) return {};
-        return server.Requests().at(requests_++);
-    }
     String Query(const TScriptedAccount& account) {
         return "/vexa?nsrmc=" + UrlEncode(WideToUtf8(ToWide(account.Nsrmc))) + "&nsrsbh=" + account.Nsrsbh +
                "&kpjmc=" + UrlEncode(WideToUtf8(ToWide(account.KPJMC))) + "&kpjh=" + account.KPJH +
@@ -82,16 +76,13 @@ protected:
         return calls;
     }
 
-    LoopbackServer server;
-
-private:
-    std::size_t requests_ = 0;
+    WebService server;
 };
 
 TEST_F(VexaPage, AsksTheServiceForTheCompanysPageWithItsNameInUtf8) {
     host.Accounts[0].KPJMC = " 总店 ";
     Open();
-    const String request = NextRequest();
+    const String request = server.NextRequest();
     ASSERT_THAT(request, testing::StartsWith(Query(host.Accounts[0])));
     EXPECT_EQ(Query(host.Accounts[0]).substr(0, 27), "/vexa?nsrmc=%E7%94%B2%E5%85");
     const String navigated = view->EmbeddedWBMain->LocationUrl();
@@ -108,12 +99,12 @@ TEST_F(VexaPage, AsksTheServiceForTheCompanysPageWithItsNameInUtf8) {
 
 TEST_F(VexaPage, LoadsOnceAndAgainForAnotherCompanyWithAFreshGuid) {
     Open();
-    const String first = NextRequest();
+    const String first = server.NextRequest();
     ShowAgain();
     view->RefreshCompany();
     host.Nsrsbh = "B";
     view->RefreshCompany();
-    const String second = NextRequest();
+    const String second = server.NextRequest();
     EXPECT_THAT(second, testing::StartsWith(Query(host.Accounts[1])));
     EXPECT_NE(first.substr(first.find("&guid=")), second.substr(second.find("&guid=")));
     EXPECT_EQ(server.Requests().size(), 2u);
@@ -134,12 +125,12 @@ TEST_F(VexaPage, TellsWhyItCannotShowThePageAndTriesAgainAtTheNextShow) {
 
     host.Nsrsbh = "A";
     ShowAgain();
-    EXPECT_THAT(NextRequest(), testing::StartsWith(Query(host.Accounts[0])));
+    EXPECT_THAT(server.NextRequest(), testing::StartsWith(Query(host.Accounts[0])));
 }
 
 TEST_F(VexaPage, LoadsAgainForACompanyWhoseAccountCouldNotBeRead) {
     Open();
-    NextRequest();
+    server.NextRequest();
     host.Nsrsbh = "B";
     for (const TFailureKind kind : {fkBusiness, fkPlain}) {
         host.Fail("GetAccountByNsrsbh", kind);
@@ -147,12 +138,12 @@ TEST_F(VexaPage, LoadsAgainForACompanyWhoseAccountCouldNotBeRead) {
     }
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(kBusinessFailure, kPlainFailure));
     view->RefreshCompany();
-    EXPECT_THAT(NextRequest(), testing::StartsWith(Query(host.Accounts[1])));
+    EXPECT_THAT(server.NextRequest(), testing::StartsWith(Query(host.Accounts[1])));
 }
 
 TEST_F(VexaPage, KeepsThePreviousPageForACompanyWithoutAnAccount) {
     Open();
-    NextRequest();
+    server.NextRequest();
     const String shown = view->EmbeddedWBMain->LocationUrl();
     host.Nsrsbh = "C";
     view->RefreshCompany();
