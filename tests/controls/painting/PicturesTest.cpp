@@ -1,16 +1,10 @@
 #include "controls/painting/Pictures.h"
 #include "controls/painting/XPTillerGrafx.h"
 #include "platform/png/PngObject.h"
-#include "tests/support/Desktop.h"
+#include "tests/controls/Pixels.h"
 
 namespace kv {
 namespace {
-
-TBitmap Filled(int width, int height, TColor color) {
-    TBitmap bitmap{width, height};
-    bitmap.Canvas().FillRect(bitmap.Rect(), color);
-    return bitmap;
-}
 
 /// From black to red.
 struct Gradient : TBitmap {
