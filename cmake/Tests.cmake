@@ -53,9 +53,7 @@ endforeach()
 
 foreach(program tour gallery)
     file(GLOB sources CONFIGURE_DEPENDS tests/${program}/*.cpp)
-    if(sources)
-        kv_test_program(${program} ${program} "${sources}")
-    endif()
+    kv_test_program(${program} ${program} "${sources}")
 endforeach()
 
 # Each bench/*Bench.cpp is one program; the folder's other sources are shared between them.
@@ -74,7 +72,5 @@ endforeach()
 # Checks of the tree itself. The one on exports reads the 32-bit module too.
 add_test(NAME check/format COMMAND ${PROJECT_SOURCE_DIR}/scripts/format --check)
 add_test(NAME check/includes COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-includes)
-if(TARGET QNVJCXX)
-    add_test(NAME check/exports COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-exports
-        $<TARGET_FILE:QNVJCXX> ${PROJECT_BINARY_DIR}/../release32/stage/Bin/View/QNVJCXX.dll)
-endif()
+add_test(NAME check/exports COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-exports
+    $<TARGET_FILE:QNVJCXX> ${PROJECT_BINARY_DIR}/../release32/stage/Bin/View/QNVJCXX.dll)
