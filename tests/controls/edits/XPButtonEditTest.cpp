@@ -1,24 +1,18 @@
 #include "controls/edits/XPButtonEdit.h"
 
 #include "platform/forms/Panel.h"
-#include "tests/support/Desktop.h"
+#include "tests/controls/edits/EditFixtures.h"
 
 namespace kv {
 namespace {
 
-constexpr TColor kHot = 0x0000FF, kFocused = 0x00FF00, kDisabled = 0xFF0000, kNormal = 0x808000;
 constexpr TRect kBounds = Bounds(20, 20, 130, 20);
 
-class ButtonEdit : public FormTest {
+class ButtonEdit : public EventsTest {
 protected:
     ButtonEdit() { other.SetFocus(); }
 
-    TNotifyEvent Note(const String& name) {
-        return [this, name](TObject*) { events += name + " "; };
-    }
-
     TKvCustomEdit& other = Add<TKvCustomEdit>(Bounds(300, 20, 100, 24));
-    String events;
 };
 
 TEST_F(ButtonEdit, ActsAsOneControl) {
@@ -109,7 +103,7 @@ TEST_F(ButtonEdit, ItsButtonDropsAPopupAndTakesItBack) {
     EXPECT_EQ(content->ClientOrigin(), edit.ClientToScreen({30, 20}));
     Click(button);
     EXPECT_FALSE(button.GetDown());
-    EXPECT_EQ(std::exchange(events, {}), "click popup click cancel ");
+    EXPECT_EQ(TakeEvents(), "click popup click cancel ");
 
     Click(button);
     edit.Free();

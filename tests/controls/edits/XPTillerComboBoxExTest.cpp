@@ -2,17 +2,16 @@
 
 #include "platform/forms/HintWindow.h"
 #include "platform/forms/Panel.h"
-#include "tests/support/Desktop.h"
+#include "tests/controls/edits/EditFixtures.h"
 
 namespace kv {
 namespace {
 
-constexpr TColor kHot = 0x0000FF, kFocused = 0x00FF00, kDisabled = 0xFF0000, kNormal = 0x808000;
 constexpr TColor kButton = 0x00FFFF, kOuter = 0xFF00FF;
 constexpr TRect kBounds = Bounds(20, 20, 160, 28);
 const TStringDynArray kItems{"免税", "Exempt", "不征税", "Export", "普通零税率"};
 
-class ComboBox : public FormTest {
+class ComboBox : public EventsTest {
 protected:
     ComboBox() {
         combo.Items().Assign(kItems);
@@ -23,11 +22,6 @@ protected:
         other.SetFocus();
     }
     ~ComboBox() override { Clock = realClock; }
-
-    TNotifyEvent Note(const String& name) {
-        return [this, name](TObject*) { events += name + " "; };
-    }
-    String TakeEvents() { return std::exchange(events, {}); }
 
     static TRect OnScreen(HWND window) {
         TRect rect;
@@ -58,7 +52,6 @@ protected:
     TPanel& page = Add<TPanel>(Bounds(0, 0, 300, 100));
     TXPTillerComboBoxEx& combo = Add<TXPTillerComboBoxEx>(kBounds, &page);
     TKvCustomComboBox& other = Add<TKvCustomComboBox>(Bounds(400, 20, 130, 25));
-    String events;
     TDateTime now = 45000;
     std::function<TDateTime()> realClock = Clock;
 };
