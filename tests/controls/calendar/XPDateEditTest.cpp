@@ -1,5 +1,6 @@
 #include "controls/calendar/XPDateEdit.h"
 
+#include "platform/rtl/Scope.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Paths.h"
 
@@ -9,14 +10,12 @@ namespace {
 class DateEdit : public FormTest {
 protected:
     DateEdit() {
-        Clock = [this] { return now; };
         edit = &Add<TXPTillerDateEdit>(Bounds(20, 20, 130, 24));
         edit->OnClose = [this](TObject*) { events += "close "; };
         edit->OnCancel = [this](TObject*) { events += "cancel "; };
         edit->OnPopup = [this](TObject*) { events += "popup "; };
         ShowAndWait(*form);
     }
-    ~DateEdit() override { Clock = realClock; }
 
     TXPCalendarForm& Calendar() { return edit->CalendarForm(); }
     bool Dropped() { return Calendar().GetParent() != nullptr; }
@@ -54,7 +53,7 @@ protected:
     }
 
     TDateTime now = EncodeDate(2014, 6, 18) + 0.4;
-    std::function<TDateTime()> realClock = Clock;
+    const ScopedValue<std::function<TDateTime()>> clock{Clock, [this] { return now; }};
     TXPTillerDateEdit* edit = nullptr;
     String events;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/forms/HintWindow.h"
 #include "platform/forms/Panel.h"
+#include "platform/rtl/Scope.h"
 #include "tests/controls/edits/EditFixtures.h"
 
 namespace kv {
@@ -18,10 +19,8 @@ protected:
         combo.OnClick = Note("click");
         combo.OnChange = [this](TObject*) { events += "change:" + combo.GetText() + " "; };
         form->OnEscape = Note("escape");
-        Clock = [this] { return now; };
         other.SetFocus();
     }
-    ~ComboBox() override { Clock = realClock; }
 
     static TRect OnScreen(HWND window) {
         TRect rect;
@@ -53,7 +52,7 @@ protected:
     TXPTillerComboBoxEx& combo = Add<TXPTillerComboBoxEx>(kBounds, &page);
     TKvCustomComboBox& other = Add<TKvCustomComboBox>(Bounds(400, 20, 130, 25));
     TDateTime now = 45000;
-    std::function<TDateTime()> realClock = Clock;
+    const ScopedValue<std::function<TDateTime()>> clock{Clock, [this] { return now; }};
 };
 
 TEST_F(ComboBox, KeepsItsContentsWithAndWithoutAWindow) {
