@@ -10,6 +10,8 @@ namespace {
 
 constexpr TColor kButton = 0x00FFFF, kOuter = 0xFF00FF;
 constexpr TRect kBounds = Bounds(20, 20, 160, 28);
+/// More than the half second after which a list starts a new search.
+constexpr TDateTime kLongerThanATypingPause = 0.6 / 86'400;
 const TStringDynArray kItems{"免税", "Exempt", "不征税", "Export", "普通零税率"};
 
 class ComboBox : public EventsTest {
@@ -151,7 +153,7 @@ TEST_F(ComboBox, SearchesAListForWhatIsTypedWithoutAPause) {
     combo.SetFocus();
     TypeText("exp");
     EXPECT_EQ(combo.GetText(), "Export");
-    now += 0.6 / 86'400;
+    now += kLongerThanATypingPause;
     TypeText("不");
     EXPECT_EQ(combo.GetText(), "不征税");
 }
