@@ -1,5 +1,6 @@
 #include "controls/edits/XPButtonEdit.h"
 
+#include "controls/painting/Pictures.h"
 #include "platform/forms/Panel.h"
 #include "tests/controls/edits/EditFixtures.h"
 
@@ -70,16 +71,18 @@ TEST_F(ButtonEdit, BorderAndButtonFollowItsState) {
 }
 
 TEST_F(ButtonEdit, ShowsTheGlyphCellOfItsState) {
-    constexpr TColor kCells[] = {kNormal, kFocused, kHot, clYellow, kDisabled};
-    TBitmap strip{50, 10};
-    for (int cell = 0; cell < 5; ++cell) strip.Canvas().FillRect(Bounds(cell * 10, 0, 10, 10), kCells[cell]);
+    constexpr TColor kCells[kStripCellCount] = {kNormal, kFocused, kHot, clYellow, kDisabled};
+    constexpr int kSide = 10;
+    TBitmap strip{kSide * kStripCellCount, kSide};
+    for (int cell = 0; cell < kStripCellCount; ++cell)
+        strip.Canvas().FillRect(Bounds(cell * kSide, 0, kSide, kSide), kCells[cell]);
     auto& edit = Add<TXPTillerButtonEdit>(kBounds);
     edit.GetButtonGraph().Assign(strip);
 
     const std::function<void()> steps[] = {[] {}, [&] { edit.SetFocus(); },
                                            [&] { MoveMouse(edit.ButtonControl()); }, [] { PressMouse(); },
                                            [&] { ReleaseMouse(), edit.SetEnabled(false); }};
-    for (int cell = 0; cell < 5; ++cell) {
+    for (int cell = 0; cell < kStripCellCount; ++cell) {
         steps[cell]();
         EXPECT_EQ(PixelAt(edit, {119, 10}), kCells[cell]) << cell;
         EXPECT_EQ(PixelAt(edit, {112, 10}), clWhite) << cell;

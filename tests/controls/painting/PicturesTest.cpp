@@ -87,10 +87,12 @@ TEST(BitmapEffects, WorkOnEitherPixelFormat) {
 }
 
 TEST(StateStrip, ShowsOnlyTheCellOfTheWeightiestState) {
-    TBitmap strip{10, 2};
-    for (int cell = 0; cell < 5; ++cell) strip.Canvas().FillRect(Bounds(2 * cell, 0, 2, 2), cell);
-    const TStripState states[] = {{}, {true}, {true, true}, {true, true, true}, {true, true, true, true}};
-    for (TColor cell = 0; cell < 5; ++cell) {
+    TBitmap strip{2 * kStripCellCount, 2};
+    for (int cell = 0; cell < kStripCellCount; ++cell)
+        strip.Canvas().FillRect(Bounds(2 * cell, 0, 2, 2), cell);
+    const TStripState states[kStripCellCount] = {
+        {}, {true}, {true, true}, {true, true, true}, {true, true, true, true}};
+    for (TColor cell = 0; cell < kStripCellCount; ++cell) {
         TBitmap target{6, 4};
         EXPECT_EQ(DrawStateStrip(target.Canvas(), target.Rect(), strip, states[cell]), (TRect{2, 1, 4, 3}));
         for (int x = 1; const TColor color : {clWhite, cell, cell, clWhite})
