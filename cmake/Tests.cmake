@@ -52,7 +52,8 @@ foreach(folder IN LISTS test_folders)
     add_test(NAME ${folder} COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-test
         $<TARGET_FILE:${target}> ${PROJECT_SOURCE_DIR}/tests/${folder})
     # A display has one focus and one cursor, so the programs take turns.
-    set_tests_properties(${folder} PROPERTIES RESOURCE_LOCK display TIMEOUT ${program_seconds} SKIP_RETURN_CODE ${nothing_ran})
+    set_tests_properties(${folder} PROPERTIES
+        RESOURCE_LOCK display TIMEOUT ${program_seconds} SKIP_RETURN_CODE ${nothing_ran})
 endforeach()
 
 foreach(program tour gallery)
