@@ -25,6 +25,10 @@ endif()
 include_directories(${PROJECT_SOURCE_DIR})
 set(CMAKE_CXX_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
 
+# Messages and debugging information name files from the repository root, so that an object that the cache
+# made for another checkout points into this one.
+string(APPEND CMAKE_CXX_FLAGS " -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+
 # With paths taken relative to the checkout, all checkouts share one cache.
 find_program(KV_CCACHE ccache)
 if(KV_CCACHE)

@@ -37,6 +37,10 @@ function(kv_test_program target folder sources)
 endfunction()
 
 # Each folder that holds a *Test.cpp is one program: tests/controls/edits becomes test_controls_edits.
+# A program may run for twenty minutes; its own watchdog stops a single test long before that.
+set(program_seconds 1200)
+# How scripts/run-test ends when a filter leaves a program no test to run.
+set(nothing_ran 77)
 file(GLOB_RECURSE test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*Test.cpp)
 list(TRANSFORM test_folders REPLACE "/[^/]+$" "")
 list(REMOVE_DUPLICATES test_folders)
@@ -48,14 +52,13 @@ foreach(folder IN LISTS test_folders)
     add_test(NAME ${folder} COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-test
         $<TARGET_FILE:${target}> ${PROJECT_SOURCE_DIR}/tests/${folder})
     # A display has one focus and one cursor, so the programs take turns.
-    set_tests_properties(${folder} PROPERTIES RESOURCE_LOCK display TIMEOUT 1200 SKIP_RETURN_CODE 77)
+    set_tests_properties(${folder} PROPERTIES
+        RESOURCE_LOCK display TIMEOUT ${program_seconds} SKIP_RETURN_CODE ${nothing_ran})
 endforeach()
 
 foreach(program tour gallery)
     file(GLOB sources CONFIGURE_DEPENDS tests/${program}/*.cpp)
-    if(sources)
-        kv_test_program(${program} ${program} "${sources}")
-    endif()
+    kv_test_program(${program} ${program} "${sources}")
 endforeach()
 
 # Each bench/*Bench.cpp is one program; the folder's other sources are shared between them.
@@ -74,7 +77,5 @@ endforeach()
 # Checks of the tree itself. The one on exports reads the 32-bit module too.
 add_test(NAME check/format COMMAND ${PROJECT_SOURCE_DIR}/scripts/format --check)
 add_test(NAME check/includes COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-includes)
-if(TARGET QNVJCXX)
-    add_test(NAME check/exports COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-exports
-        $<TARGET_FILE:QNVJCXX> ${PROJECT_BINARY_DIR}/../release32/stage/Bin/View/QNVJCXX.dll)
-endif()
+add_test(NAME check/exports COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-exports
+    $<TARGET_FILE:QNVJCXX> ${PROJECT_BINARY_DIR}/../release32/stage/Bin/View/QNVJCXX.dll)

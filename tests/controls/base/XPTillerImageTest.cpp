@@ -1,17 +1,11 @@
 #include "controls/base/XPTillerImage.h"
 
-#include "tests/support/Desktop.h"
+#include "tests/controls/Pixels.h"
 
 namespace kv {
 namespace {
 
 constexpr TColor kPicture = Rgb(200, 100, 50), kBackground = Rgb(0, 0, 255);
-
-TBitmap Filled(int width, int height, TColor color) {
-    TBitmap bitmap{width, height};
-    bitmap.Canvas().FillRect(bitmap.Rect(), color);
-    return bitmap;
-}
 
 /// An image that paints into a bitmap over a blue background, as it would over its parent.
 class Image : public FormTest {
@@ -43,14 +37,7 @@ protected:
 
     /// The rows from the first to the last that hold ink of the caption.
     TRect InkBounds() {
-        TBitmap& bitmap = Painted();
-        TRect ink{bitmap.Width(), bitmap.Height(), -1, -1};
-        for (int y = 0; y < bitmap.Height(); ++y)
-            for (int x = 0; x < bitmap.Width(); ++x)
-                if (bitmap.Canvas().GetPixel(x, y) != kBackground)
-                    ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1),
-                           std::max(ink.Bottom, y + 1)};
-        return ink;
+        return BoundsWhere(Painted(), [](TColor seen) { return seen != kBackground; });
     }
 
     TXPTillerImage& image = Add<TXPTillerImage>(Bounds(10, 10, 105, 105));

@@ -1,8 +1,7 @@
 #include "controls/base/XPTillerLabel.h"
 
 #include "controls/base/TagMarkup.h"
-#include "platform/forms/Bitmap.h"
-#include "tests/support/Desktop.h"
+#include "tests/controls/Pixels.h"
 
 namespace kv {
 namespace {
@@ -52,17 +51,10 @@ protected:
 
     /// The rectangle around the label's pixels of one colour.
     TRect Ink(TColor color) {
-        TBitmap picture{form->ClientWidth(), form->ClientHeight()};
+        TBitmap picture{form->ClientWidth(), form->ClientHeight()}, area{label.GetWidth(), label.GetHeight()};
         form->PaintTo(picture.Canvas().Handle());
-        TRect ink{};
-        for (int y = 0; y < label.GetHeight(); ++y)
-            for (int x = 0; x < label.GetWidth(); ++x) {
-                if (picture.Canvas().GetPixel(label.GetLeft() + x, label.GetTop() + y) != ColorToRGB(color))
-                    continue;
-                const TRect pixel = Bounds(x, y, 1, 1);
-                UnionRect(ink.Native(), ink.Native(), pixel.Native());
-            }
-        return ink;
+        CopyPixels(area.Canvas().Handle(), area.Rect(), picture.Canvas().Handle(), label.BoundsRect());
+        return BoundsWhere(area, [rgb = ColorToRGB(color)](TColor seen) { return seen == rgb; });
     }
 
     TXPTillerLabel& label = Add<TXPTillerLabel>({});

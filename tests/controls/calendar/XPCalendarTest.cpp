@@ -4,6 +4,7 @@
 
 #include "controls/calendar/CalendarInfo.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Scope.h"
 
 namespace kv {
 namespace {
@@ -80,11 +81,6 @@ TEST(Festivals, FallOnFixedDaysOrByWeekday) {
 
 class CalendarInfo : public testing::Test {
 protected:
-    CalendarInfo() {
-        Clock = [this] { return now; };
-    }
-    ~CalendarInfo() override { Clock = realClock; }
-
     /// The first row, or the cell of a date, as captions.
     String Row(int row) const {
         String captions;
@@ -100,8 +96,8 @@ protected:
     }
 
     TDateTime now = EncodeDate(2014, 6, 18) + 0.75;
-    std::function<TDateTime()> realClock = Clock;
     Owned<TCalendarInfo> info = Make<TCalendarInfo>();
+    const ScopedValue<std::function<TDateTime()>> clock{Clock, [this] { return now; }};
 };
 
 TEST_F(CalendarInfo, OpensOnTheSundayBeforeTheWeekOfTheFirst) {

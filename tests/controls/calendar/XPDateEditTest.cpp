@@ -1,5 +1,6 @@
 #include "controls/calendar/XPDateEdit.h"
 
+#include "platform/rtl/Scope.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Paths.h"
 
@@ -9,14 +10,12 @@ namespace {
 class DateEdit : public FormTest {
 protected:
     DateEdit() {
-        Clock = [this] { return now; };
         edit = &Add<TXPTillerDateEdit>(Bounds(20, 20, 130, 24));
         edit->OnClose = [this](TObject*) { events += "close "; };
         edit->OnCancel = [this](TObject*) { events += "cancel "; };
         edit->OnPopup = [this](TObject*) { events += "popup "; };
         ShowAndWait(*form);
     }
-    ~DateEdit() override { Clock = realClock; }
 
     TXPCalendarForm& Calendar() { return edit->CalendarForm(); }
     bool Dropped() { return Calendar().GetParent() != nullptr; }
@@ -54,7 +53,7 @@ protected:
     }
 
     TDateTime now = EncodeDate(2014, 6, 18) + 0.4;
-    std::function<TDateTime()> realClock = Clock;
+    const ScopedValue<std::function<TDateTime()>> clock{Clock, [this] { return now; }};
     TXPTillerDateEdit* edit = nullptr;
     String events;
 };
@@ -228,7 +227,7 @@ TEST_F(DateEdit, LetsItsOwnerDrawADayAndRecoloursWithTheNextDate) {
     const TPoint drawn = CellCentre(drawnDay);
     for (int dx = -8; dx <= 8; ++dx)
         ASSERT_EQ(PixelAt(grid, {drawn.X + dx, drawn.Y}), clLime) << dx;  // no caption
-    EXPECT_EQ(offered % 42, 0);
+    EXPECT_EQ(offered % (kCalendarRows * kCalendarColumns), 0);
     EXPECT_GT(offered, 0);
 
     const TPoint hot = CellCentre(EncodeDate(2014, 6, 12));
@@ -253,6 +252,7 @@ TEST_F(DateEdit, DropsInsideTheScreenAtEachEdge) {
                               {area.Left, area.Bottom - 120},
                               {area.Right - 200, area.Bottom - 120}};
     for (const TPoint corner : corners) {
+        SCOPED_TRACE(testing::PrintToString(corner));
         form->SetBounds(corner.X, corner.Y, 200, 120);
         Pump();
         events.clear();
@@ -261,10 +261,8 @@ TEST_F(DateEdit, DropsInsideTheScreenAtEachEdge) {
         const TRect anchor = edit->BoundsRect().Offset(edit->ClientOrigin().X - edit->GetLeft(),
                                                        edit->ClientOrigin().Y - edit->GetTop());
         EXPECT_TRUE(area.Contains(dropped.TopLeft()) && dropped.Right <= area.Right &&
-                    dropped.Bottom <= area.Bottom)
-            << corner.X << "," << corner.Y;
-        EXPECT_TRUE(dropped.Top == anchor.Bottom || dropped.Bottom == anchor.Top)
-            << corner.X << "," << corner.Y;
+                    dropped.Bottom <= area.Bottom);
+        EXPECT_TRUE(dropped.Top == anchor.Bottom || dropped.Bottom == anchor.Top);
         EXPECT_EQ(dropped.Width(), 210);
         ClickDay(DateOf(now) + (DecodeDate(now).Day < 28 ? 1 : -1));
         ASSERT_TRUE(WaitUntil([this] { return !Dropped(); }));
@@ -272,15 +270,9 @@ TEST_F(DateEdit, DropsInsideTheScreenAtEachEdge) {
         const bool below = Calendar().ParentForm()->BoundsRect().Top == anchor.Bottom;
         Click(*form, below ? TPoint{5, 5} : TPoint{5, 60});  // beside the calendar
         ASSERT_TRUE(WaitUntil([this] { return !Dropped(); }));
-        EXPECT_EQ(events, "popup close popup cancel ") << corner.X << "," << corner.Y;
+        EXPECT_EQ(events, "popup close popup cancel ");
     }
 }
-
-}  // namespace
-}  // namespace kv
-
-namespace kv {
-namespace {
 
 TEST_F(DateEdit, MayGoWhileItsCalendarIsDown) {
     Drop();

@@ -1,24 +1,19 @@
 #include "controls/edits/XPButtonEdit.h"
 
+#include "controls/painting/Pictures.h"
 #include "platform/forms/Panel.h"
-#include "tests/support/Desktop.h"
+#include "tests/controls/edits/EditFixtures.h"
 
 namespace kv {
 namespace {
 
-constexpr TColor kHot = 0x0000FF, kFocused = 0x00FF00, kDisabled = 0xFF0000, kNormal = 0x808000;
 constexpr TRect kBounds = Bounds(20, 20, 130, 20);
 
-class ButtonEdit : public FormTest {
+class ButtonEdit : public EventsTest {
 protected:
     ButtonEdit() { other.SetFocus(); }
 
-    TNotifyEvent Note(const String& name) {
-        return [this, name](TObject*) { events += name + " "; };
-    }
-
     TKvCustomEdit& other = Add<TKvCustomEdit>(Bounds(300, 20, 100, 24));
-    String events;
 };
 
 TEST_F(ButtonEdit, ActsAsOneControl) {
@@ -76,16 +71,18 @@ TEST_F(ButtonEdit, BorderAndButtonFollowItsState) {
 }
 
 TEST_F(ButtonEdit, ShowsTheGlyphCellOfItsState) {
-    constexpr TColor kCells[] = {kNormal, kFocused, kHot, clYellow, kDisabled};
-    TBitmap strip{50, 10};
-    for (int cell = 0; cell < 5; ++cell) strip.Canvas().FillRect(Bounds(cell * 10, 0, 10, 10), kCells[cell]);
+    constexpr TColor kCells[kStripCellCount] = {kNormal, kFocused, kHot, clYellow, kDisabled};
+    constexpr int kSide = 10;
+    TBitmap strip{kSide * kStripCellCount, kSide};
+    for (int cell = 0; cell < kStripCellCount; ++cell)
+        strip.Canvas().FillRect(Bounds(cell * kSide, 0, kSide, kSide), kCells[cell]);
     auto& edit = Add<TXPTillerButtonEdit>(kBounds);
     edit.GetButtonGraph().Assign(strip);
 
     const std::function<void()> steps[] = {[] {}, [&] { edit.SetFocus(); },
                                            [&] { MoveMouse(edit.ButtonControl()); }, [] { PressMouse(); },
                                            [&] { ReleaseMouse(), edit.SetEnabled(false); }};
-    for (int cell = 0; cell < 5; ++cell) {
+    for (int cell = 0; cell < kStripCellCount; ++cell) {
         steps[cell]();
         EXPECT_EQ(PixelAt(edit, {119, 10}), kCells[cell]) << cell;
         EXPECT_EQ(PixelAt(edit, {112, 10}), clWhite) << cell;
@@ -109,7 +106,7 @@ TEST_F(ButtonEdit, ItsButtonDropsAPopupAndTakesItBack) {
     EXPECT_EQ(content->ClientOrigin(), edit.ClientToScreen({30, 20}));
     Click(button);
     EXPECT_FALSE(button.GetDown());
-    EXPECT_EQ(std::exchange(events, {}), "click popup click cancel ");
+    EXPECT_EQ(TakeEvents(), "click popup click cancel ");
 
     Click(button);
     edit.Free();

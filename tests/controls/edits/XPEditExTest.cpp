@@ -1,12 +1,10 @@
 #include "controls/edits/XPEditEx.h"
 
 #include "controls/edits/XPTillerMemoEx.h"
-#include "tests/support/Desktop.h"
+#include "tests/controls/edits/EditFixtures.h"
 
 namespace kv {
 namespace {
-
-constexpr TColor kHot = 0x0000FF, kFocused = 0x00FF00, kDisabled = 0xFF0000, kNormal = 0x808000;
 
 class FlatEdits : public FormTest {
 protected:

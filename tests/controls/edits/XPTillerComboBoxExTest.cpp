@@ -2,32 +2,27 @@
 
 #include "platform/forms/HintWindow.h"
 #include "platform/forms/Panel.h"
-#include "tests/support/Desktop.h"
+#include "platform/rtl/Scope.h"
+#include "tests/controls/edits/EditFixtures.h"
 
 namespace kv {
 namespace {
 
-constexpr TColor kHot = 0x0000FF, kFocused = 0x00FF00, kDisabled = 0xFF0000, kNormal = 0x808000;
 constexpr TColor kButton = 0x00FFFF, kOuter = 0xFF00FF;
 constexpr TRect kBounds = Bounds(20, 20, 160, 28);
+/// More than the half second after which a list starts a new search.
+constexpr TDateTime kLongerThanATypingPause = 0.6 / 86'400;
 const TStringDynArray kItems{"免税", "Exempt", "不征税", "Export", "普通零税率"};
 
-class ComboBox : public FormTest {
+class ComboBox : public EventsTest {
 protected:
     ComboBox() {
         combo.Items().Assign(kItems);
         combo.OnClick = Note("click");
         combo.OnChange = [this](TObject*) { events += "change:" + combo.GetText() + " "; };
         form->OnEscape = Note("escape");
-        Clock = [this] { return now; };
         other.SetFocus();
     }
-    ~ComboBox() override { Clock = realClock; }
-
-    TNotifyEvent Note(const String& name) {
-        return [this, name](TObject*) { events += name + " "; };
-    }
-    String TakeEvents() { return std::exchange(events, {}); }
 
     static TRect OnScreen(HWND window) {
         TRect rect;
@@ -58,9 +53,8 @@ protected:
     TPanel& page = Add<TPanel>(Bounds(0, 0, 300, 100));
     TXPTillerComboBoxEx& combo = Add<TXPTillerComboBoxEx>(kBounds, &page);
     TKvCustomComboBox& other = Add<TKvCustomComboBox>(Bounds(400, 20, 130, 25));
-    String events;
     TDateTime now = 45000;
-    std::function<TDateTime()> realClock = Clock;
+    const ScopedValue<std::function<TDateTime()>> clock{Clock, [this] { return now; }};
 };
 
 TEST_F(ComboBox, KeepsItsContentsWithAndWithoutAWindow) {
@@ -159,7 +153,7 @@ TEST_F(ComboBox, SearchesAListForWhatIsTypedWithoutAPause) {
     combo.SetFocus();
     TypeText("exp");
     EXPECT_EQ(combo.GetText(), "Export");
-    now += 0.6 / 86'400;
+    now += kLongerThanATypingPause;
     TypeText("不");
     EXPECT_EQ(combo.GetText(), "不征税");
 }

@@ -1,16 +1,10 @@
 #include "controls/painting/Pictures.h"
 #include "controls/painting/XPTillerGrafx.h"
 #include "platform/png/PngObject.h"
-#include "tests/support/Desktop.h"
+#include "tests/controls/Pixels.h"
 
 namespace kv {
 namespace {
-
-TBitmap Filled(int width, int height, TColor color) {
-    TBitmap bitmap{width, height};
-    bitmap.Canvas().FillRect(bitmap.Rect(), color);
-    return bitmap;
-}
 
 /// From black to red.
 struct Gradient : TBitmap {
@@ -93,10 +87,12 @@ TEST(BitmapEffects, WorkOnEitherPixelFormat) {
 }
 
 TEST(StateStrip, ShowsOnlyTheCellOfTheWeightiestState) {
-    TBitmap strip{10, 2};
-    for (int cell = 0; cell < 5; ++cell) strip.Canvas().FillRect(Bounds(2 * cell, 0, 2, 2), cell);
-    const TStripState states[] = {{}, {true}, {true, true}, {true, true, true}, {true, true, true, true}};
-    for (TColor cell = 0; cell < 5; ++cell) {
+    TBitmap strip{2 * kStripCellCount, 2};
+    for (int cell = 0; cell < kStripCellCount; ++cell)
+        strip.Canvas().FillRect(Bounds(2 * cell, 0, 2, 2), cell);
+    const TStripState states[kStripCellCount] = {
+        {}, {true}, {true, true}, {true, true, true}, {true, true, true, true}};
+    for (TColor cell = 0; cell < kStripCellCount; ++cell) {
         TBitmap target{6, 4};
         EXPECT_EQ(DrawStateStrip(target.Canvas(), target.Rect(), strip, states[cell]), (TRect{2, 1, 4, 3}));
         for (int x = 1; const TColor color : {clWhite, cell, cell, clWhite})

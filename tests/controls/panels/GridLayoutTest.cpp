@@ -1,5 +1,6 @@
 #include "controls/panels/GridLayout.h"
-#include "tests/support/Desktop.h"
+
+#include <gtest/gtest.h>
 
 namespace kv {
 namespace {

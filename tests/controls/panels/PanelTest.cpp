@@ -1,6 +1,6 @@
 #include "controls/panels/XPTillerPanel.h"
 #include "platform/forms/Panel.h"
-#include "tests/support/Desktop.h"
+#include "tests/controls/Pixels.h"
 
 namespace kv {
 namespace {
@@ -9,12 +9,7 @@ namespace {
 TRect InkOf(TWinControl& control, TColor background) {
     TBitmap image{control.ClientWidth(), control.ClientHeight()};
     control.PaintTo(image.Canvas().Handle());
-    TRect ink{image.Width(), image.Height(), 0, 0};
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x)
-            if (image.Canvas().GetPixel(x, y) != background)
-                ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1), y + 1};
-    return ink;
+    return BoundsWhere(image, [background](TColor seen) { return seen != background; });
 }
 
 class XPPanel : public FormTest {

@@ -7,6 +7,8 @@ namespace {
 constexpr TRect kNone = TScrollBarLayout::kNoRect;
 /// A delay that no test outlasts.
 constexpr int kNever = 3'600'000;
+/// The middle of each arrow, along the fixture's bar of 121 pixels.
+constexpr int kFirstArrow = 5, kSecondArrow = 116;
 
 TEST(ScrollBarLayout, PlacesTheThumb) {
     const struct {
@@ -90,14 +92,14 @@ TEST_F(ScrollBar, HidesItselfWhileOnePageHoldsAll) {
 TEST_F(ScrollBar, TurnsWithItsKindExceptInALayout) {
     bar.SetKind(sbHorizontal);
     EXPECT_EQ(bar.BoundsRect(), Bounds(30, 30, 121, 10));
-    Click(bar, TPoint{116, 5});
+    Click(bar, TPoint{kSecondArrow, 5});
     EXPECT_EQ(bar.GetPosition(), 1);
     bar.Load([this] { bar.SetKind(sbVertical); });
     EXPECT_EQ(bar.GetWidth(), 121);
 }
 
 TEST_F(ScrollBar, ReportsEachClick) {
-    for (const int y : {5, 116, 100, 100, 5, 12}) Click(bar, TPoint{5, y});
+    for (const int y : {kFirstArrow, kSecondArrow, 100, 100, kFirstArrow, 12}) Click(bar, TPoint{5, y});
     EXPECT_EQ(scrolls, (std::vector<Scroll>{{true, scSmall, smAdd, 1},
                                             {true, scLarge, smAdd, 8},
                                             {true, scLarge, smAdd, 8},
@@ -108,12 +110,12 @@ TEST_F(ScrollBar, ReportsEachClick) {
 }
 
 TEST_F(ScrollBar, RepeatsAHeldArrowWhileThePointerIsOnIt) {
-    PressAt(116);
+    PressAt(kSecondArrow);
     EXPECT_EQ(bar.GetPosition(), 1);
     MoveMouse(*form);
     EXPECT_FALSE(Repeating());
     // Coming back does not wait for the long first delay.
-    MoveMouse(bar, TPoint{5, 116});
+    MoveMouse(bar, TPoint{5, kSecondArrow});
     WaitUntil([this] { return bar.GetPosition() >= 3; });
     ReleaseMouse();
     EXPECT_FALSE(Repeating());
@@ -149,13 +151,13 @@ TEST_F(ScrollBar, IgnoresATrackWithoutAThumb) {
 
 TEST_F(ScrollBar, EndsAPressWhenAHandlerDisablesOrFreesIt) {
     bar.OnChange = [this](TObject*) { bar.SetEnabled(false); };
-    PressAt(116);
+    PressAt(kSecondArrow);
     EXPECT_FALSE(Repeating());
     ReleaseMouse();
 
     bar.SetEnabled(true);
     bar.OnChange = [](TObject* sender) { sender->Free(); };
-    Click(bar, TPoint{5, 116});
+    Click(bar, TPoint{5, kSecondArrow});
     EXPECT_TRUE(form->Controls().empty());
 }
 

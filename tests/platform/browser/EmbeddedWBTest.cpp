@@ -60,16 +60,20 @@ struct TAnsweredBox {
 };
 TAnsweredBox answeredBox;
 
+/// The window class of a system dialog, and the control of a message box that holds its text.
+constexpr std::wstring_view kDialogClass = L"#32770";
+constexpr int kMessageTextId = 0xFFFF;
+
 void CALLBACK AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM) -> BOOL {
             wchar_t type[16] = {};
-            GetClassNameW(window, type, 16);
-            if (std::wstring_view{type} != L"#32770" || !IsWindowVisible(window)) return TRUE;
+            GetClassNameW(window, type, std::size(type));
+            if (type != kDialogClass || !IsWindowVisible(window)) return TRUE;
             wchar_t caption[64] = {}, text[64] = {};
-            GetWindowTextW(window, caption, 64);
-            GetDlgItemTextW(window, 0xFFFF, text, 64);
+            GetWindowTextW(window, caption, std::size(caption));
+            GetDlgItemTextW(window, kMessageTextId, text, std::size(text));
             answeredBox = {FromWide(caption), FromWide(text)};
             PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
             return FALSE;

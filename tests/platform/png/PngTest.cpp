@@ -50,6 +50,8 @@ std::vector<int> Reds(const TPNGObject& image) {
 }
 
 TEST(Png, ReadsEveryColourTypeDepthAndInterlacing) {
+    // One for each colour type, depth, size, interlacing and transparency key that prepare.py combines.
+    constexpr int kPreparedFiles = 156;
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator{ScratchDir()}) {
         if (entry.path().extension() != ".png") continue;
@@ -62,7 +64,7 @@ TEST(Png, ReadsEveryColourTypeDepthAndInterlacing) {
             << path;
         ++files;
     }
-    EXPECT_EQ(files, 156);
+    EXPECT_EQ(files, kPreparedFiles);
 }
 
 TEST(Png, RefusesWhatIsMalformedOrTooLarge) {
