@@ -1,5 +1,8 @@
 #include "tests/support/Census.h"
 
+// The system headers below need the Windows API declared first.
+#include "platform/rtl/Windows.h"
+
 #include <malloc.h>
 #include <wininet.h>
 #include <winternl.h>
