@@ -15,7 +15,7 @@ protected:
     ~CalendarGallery() override { Clock = realClock; }
 
     TXPTillerDateEdit& DateEdit(const String& caption) {
-        const TPoint at{20 + cells_ % 3 * 205, 10 + cells_ / 3 * 60};
+        const TPoint at{20 + cells_ % 3 * 200, 10 + cells_ / 3 * 60};
         ++cells_;
         Caption(at, caption);
         auto& edit = Add<TXPTillerDateEdit>(Bounds(at.X, at.Y + 20, 190, 28));
