@@ -7,13 +7,15 @@
 namespace kv {
 namespace {
 
+const Bytef* BytesOf(const std::string& text) {
+    return reinterpret_cast<const Bytef*>(text.data());
+}
+
+}  // namespace
+
 std::string BigEndian(unsigned long value) {
     return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
             static_cast<char>(value)};
-}
-
-const Bytef* BytesOf(const std::string& text) {
-    return reinterpret_cast<const Bytef*>(text.data());
 }
 
 std::string Chunk(const std::string& type, const std::string& data) {
@@ -29,7 +31,9 @@ std::string Deflated(const std::string& bytes) {
     return packed;
 }
 
-}  // namespace
+std::string PngFile(const std::string& chunks) {
+    return "\x89PNG\r\n\x1A\n" + chunks + Chunk("IEND", {});
+}
 
 void SavePng(const TBitmap& image, const String& path) {
     std::string rows;
@@ -41,9 +45,8 @@ void SavePng(const TBitmap& image, const String& path) {
     }
     const std::string eightBitRgb{8, 2, 0, 0, 0};
     WriteFileBytes(path,
-                   "\x89PNG\r\n\x1A\n" +
-                       Chunk("IHDR", BigEndian(image.Width()) + BigEndian(image.Height()) + eightBitRgb) +
-                       Chunk("IDAT", Deflated(rows)) + Chunk("IEND", {}));
+                   PngFile(Chunk("IHDR", BigEndian(image.Width()) + BigEndian(image.Height()) + eightBitRgb) +
+                           Chunk("IDAT", Deflated(rows))));
 }
 
 }  // namespace kv

@@ -1,39 +1,21 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "platform/png/PngObject.h"
 #include "tests/support/Paths.h"
+#include "tests/support/PngWriter.h"
 
 namespace kv {
 namespace {
 
 using namespace std::string_literals;
 
-std::string Number(std::uint32_t value) {
-    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-}
-
-std::string Chunk(const std::string& type, const std::string& data) {
-    const std::string body = type + data;
-    return Number(data.size()) + body +
-           Number(crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
-}
-
 std::string Header(std::uint32_t width, std::uint32_t height, char depth = 8, char type = COLOR_GRAYSCALE,
                    char interlace = 0) {
-    return Chunk("IHDR", Number(width) + Number(height) + std::string{depth, type, 0, 0, interlace});
+    return Chunk("IHDR", BigEndian(width) + BigEndian(height) + std::string{depth, type, 0, 0, interlace});
 }
 
 std::string Rows(const std::string& rows) {
-    uLongf size = compressBound(rows.size());
-    std::string packed(size, 0);
-    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
-             rows.size());
-    return Chunk("IDAT", packed.substr(0, size));
-}
-
-std::string File(const std::string& chunks) {
-    return "\x89PNG\r\n\x1A\n" + chunks + Chunk("IEND", "");
+    return Chunk("IDAT", Deflated(rows));
 }
 
 /// One opaque row whose red values count up from 0.
@@ -69,10 +51,10 @@ TEST(Png, ReadsEveryColourTypeDepthAndInterlacing) {
 
 TEST(Png, RefusesWhatIsMalformedOrTooLarge) {
     const std::string pixel = Rows("\0\1"s), indexed = Header(1, 1, 8, COLOR_PALETTE);
-    ASSERT_NO_THROW(DecodePng(File(Header(1, 1) + pixel)));
+    ASSERT_NO_THROW(DecodePng(PngFile(Header(1, 1) + pixel)));
     const std::pair<const char*, std::string> cases[] = {
         {"no header", pixel},
-        {"short header", Chunk("IHDR", Number(1)) + pixel},
+        {"short header", Chunk("IHDR", BigEndian(1)) + pixel},
         {"no pixels", Header(1, 1)},
         {"no width", Header(0, 1) + pixel},
         {"a size that overflows", Header(0x10000, 0x10000) + pixel},
@@ -92,11 +74,11 @@ TEST(Png, RefusesWhatIsMalformedOrTooLarge) {
         {"index beyond the palette", indexed + Chunk("PLTE", "rgb") + pixel},
         {"alphas beyond the palette", indexed + Chunk("PLTE", "rgbrgb") + Chunk("tRNS", "aaa") + pixel},
     };
-    for (const auto& [name, chunks] : cases) EXPECT_THROW(DecodePng(File(chunks)), EPNGError) << name;
+    for (const auto& [name, chunks] : cases) EXPECT_THROW(DecodePng(PngFile(chunks)), EPNGError) << name;
 }
 
 TEST(Png, DamageAnywhereIsAnErrorAndLeavesTheImageAsItWas) {
-    const std::string file = File(Header(2, 1) + Rows("\0\1\2"s));
+    const std::string file = PngFile(Header(2, 1) + Rows("\0\1\2"s));
     TPNGObject image;
     image.LoadFromBytes(file);
     for (std::size_t i = 0; i < file.size(); ++i) {
