@@ -41,6 +41,8 @@ endfunction()
 set(program_seconds 1200)
 # How scripts/run-test ends when a filter leaves a program no test to run.
 set(nothing_ran 77)
+# The print page loads the real report library and its template.
+set(report_library_folders views/settings views/sweep)
 file(GLOB_RECURSE test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*Test.cpp)
 list(TRANSFORM test_folders REPLACE "/[^/]+$" "")
 list(REMOVE_DUPLICATES test_folders)
@@ -49,6 +51,9 @@ foreach(folder IN LISTS test_folders)
     file(GLOB sources CONFIGURE_DEPENDS tests/${folder}/*.cpp tests/${folder}/*.rc)
     list(REMOVE_ITEM sources ${support_sources})
     kv_test_program(${target} ${folder} "${sources}")
+    if(folder IN_LIST report_library_folders)
+        add_dependencies(${target} DUDoziZeruda report_template)
+    endif()
     add_test(NAME ${folder} COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-test
         $<TARGET_FILE:${target}> ${PROJECT_SOURCE_DIR}/tests/${folder})
     # A display has one focus and one cursor, so the programs take turns.

@@ -1,2 +1,0 @@
-# The print page loads the real report library and its template.
-add_dependencies(test_views_settings DUDoziZeruda report_template)
