@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Graphic.h"
 
@@ -27,15 +29,16 @@ public:
     TColor GetCheckedAreaSelectColor() const { return pressed_.Inner; }
     virtual void SetCheckedAreaSelectColor(TColor value) { Change(pressed_.Inner, value); }
 
-    // Kept for the forms that set them; no painting reads these four.
+    // Kept for the forms that set them; no painting reads these four. The check box repaints for its focus
+    // colours, and the radio button for its unfocused ones, even when they stay as they were.
     TColor GetFocusBorderColor() const { return focus_.Border; }
-    virtual void SetFocusBorderColor(TColor value) { Change(focus_.Border, value); }
+    virtual void SetFocusBorderColor(TColor value) { Change(focus_.Border, value, !kRadio); }
     TColor GetFocusInnerColor() const { return focus_.Inner; }
-    virtual void SetFocusInnerColor(TColor value) { Change(focus_.Inner, value); }
+    virtual void SetFocusInnerColor(TColor value) { Change(focus_.Inner, value, !kRadio); }
     TColor GetUnFocusBorderColor() const { return unFocus_.Border; }
-    virtual void SetUnFocusBorderColor(TColor value) { Change(unFocus_.Border, value); }
+    virtual void SetUnFocusBorderColor(TColor value) { Change(unFocus_.Border, value, kRadio); }
     TColor GetUnFocusInnerColor() const { return unFocus_.Inner; }
-    virtual void SetUnFocusInnerColor(TColor value) { Change(unFocus_.Inner, value); }
+    virtual void SetUnFocusInnerColor(TColor value) { Change(unFocus_.Inner, value, kRadio); }
 
     int GetThumbWidth() const { return thumbWidth_; }
     /// The indicator's width and height. Less than 2 brings back the default.
@@ -83,15 +86,18 @@ protected:
     virtual void GlyphChanged() { StripChanged(glyph_); }
     virtual void CheckedGlyphChanged() { StripChanged(checkedGlyph_); }
 
+    /// Stores `value`, and repaints when it changed or when `always` holds.
     template <class T>
-    void Change(T& field, T value) {
-        if (Changes(field, value)) RepaintControl();
+    void Change(T& field, T value, bool always = false) {
+        if (Changes(field, value) || always) RepaintControl();
     }
 
     TNotifyEvent OnMouseMoveIn;
     TNotifyEvent OnMouseMoveOut;
 
 private:
+    static constexpr bool kRadio = std::is_same_v<Standard, TRadioButton>;
+
     void StripChanged(TPicture& strip);
     /// Answers the rectangle that the caption follows.
     TRect DrawThumb(TCanvas& canvas, const TRect& client, bool enabled);

@@ -25,7 +25,15 @@ public:
 
 protected:
     TColor FrameColor(TFrameState state) const { return frameColors_[state]; }
-    void SetFrameColor(TFrameState state, TColor value) { this->SetFrameField(frameColors_[state], value); }
+    /// Stores a frame colour, and redraws the frame when the colour changed and `inUse` holds.
+    void SetFrameColor(TFrameState state, TColor value, bool inUse = true) {
+        this->SetFrameField(frameColors_[state], value, inUse);
+    }
+    /// Stores a frame colour, and redraws the frame when `redraw` holds, whether the colour changed or not.
+    void PutFrameColor(TFrameState state, TColor value, bool redraw = true) {
+        frameColors_[state] = value;
+        if (redraw) this->RedrawFrame();
+    }
 
     TFrameState FrameState() const override {
         return this->GetReadOnly() ? frDisabled : TSideLined<Base>::FrameState();

@@ -68,13 +68,15 @@ protected:
         return this->Focused() ? frFocused : hot_ ? frHot : frNormal;
     }
 
+    bool IsHot() const { return hot_; }
     void SetHot(bool value) { SetFrameField(hot_, value); }
 
-    /// The setter of anything that the frame shows.
+    /// The setter of anything that the frame shows: a change redraws the frame when `inUse` holds.
     template <class T>
-    void SetFrameField(T& field, const T& value) {
-        if (Changes(field, value)) RedrawFrame();
+    void SetFrameField(T& field, const T& value, bool inUse = true) {
+        if (Changes(field, value) && inUse) RedrawFrame();
     }
+    void SetSideFocusField(bool value, bool inUse) { SetFrameField(sideStyle_.SideFocus, value, inUse); }
 
     /// The setter of a text margin.
     void SetTextSpace(int& field, int value) {

@@ -22,6 +22,12 @@ void TXPTilerEditEx::AfterConstruction() {
     SetCtl3D(false);
 }
 
+void TXPTilerEditEx::SetSideLines(TSideLines value) {
+    const bool unchanged = value == GetSideLines();
+    TFramedEdit::SetSideLines(value);
+    if (unchanged) RedrawFrame();
+}
+
 void TXPTilerEditEx::SetInputStyle(TInputStyle value) {
     if (Changes(inputStyle_, value)) IsNumeric() ? ShowValue(true) : Clear();
 }

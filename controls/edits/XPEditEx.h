@@ -13,16 +13,20 @@ class TXPTilerEditEx : public TDisabledBackground<TFramedEdit<TKvCustomEdit>> {
 public:
     void AfterConstruction() override;
 
+    // The frame colours redraw the frame even when they stay as they were; the focused one only while the
+    // edit has the focus.
     /// The frame under the mouse.
     TColor GetBorderColor() const { return FrameColor(frHot); }
-    virtual void SetBorderColor(TColor value) { SetFrameColor(frHot, value); }
+    virtual void SetBorderColor(TColor value) { PutFrameColor(frHot, value); }
     TColor GetFocusBorderColor() const { return FrameColor(frFocused); }
-    virtual void SetFocusBorderColor(TColor value) { SetFrameColor(frFocused, value); }
+    virtual void SetFocusBorderColor(TColor value) { PutFrameColor(frFocused, value, Focused()); }
     /// The frame while disabled or read-only.
     TColor GetDisableColor() const { return FrameColor(frDisabled); }
-    virtual void SetDisableColor(TColor value) { SetFrameColor(frDisabled, value); }
+    virtual void SetDisableColor(TColor value) { PutFrameColor(frDisabled, value); }
     TColor GetUnfocusedColor() const { return FrameColor(frNormal); }
-    virtual void SetUnfocusedColor(TColor value) { SetFrameColor(frNormal, value); }
+    virtual void SetUnfocusedColor(TColor value) { PutFrameColor(frNormal, value); }
+    /// Redraws the frame even when the lines stay as they were.
+    void SetSideLines(TSideLines value) override;
 
     TInputStyle GetInputStyle() const { return inputStyle_; }
     /// Going back to `ISText` empties the text.

@@ -36,7 +36,11 @@ public:
     TColor GetFocusBorderColor() const { return looks_[frFocused].Border; }
     virtual void SetFocusBorderColor(TColor value) { SetFrameField(looks_[frFocused].Border, value); }
     TColor GetFocusButtonColor() const { return looks_[frFocused].Button; }
-    virtual void SetFocusButtonColor(TColor value) { SetFrameField(looks_[frFocused].Button, value); }
+    /// Redraws the frame even when the colour stays as it was.
+    virtual void SetFocusButtonColor(TColor value) {
+        looks_[frFocused].Button = value;
+        RedrawFrame();
+    }
     TColor GetDisableColor() const { return looks_[frDisabled].Border; }
     virtual void SetDisableColor(TColor value) { SetFrameField(looks_[frDisabled], {value, value}); }
     TColor GetDisableFontColor() const { return disableFontColor_; }

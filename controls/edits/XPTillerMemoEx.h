@@ -10,16 +10,19 @@ class TXPTillerMemoEx : public TFramedEdit<TKvCustomMemo> {
 public:
     TXPTillerMemoEx() { TabOnEnter = false; }
 
+    // A frame colour redraws the frame only while it is the one in use.
     /// The frame under the mouse.
     TColor GetSelectBorderColor() const { return FrameColor(frHot); }
-    virtual void SetSelectBorderColor(TColor value) { SetFrameColor(frHot, value); }
+    virtual void SetSelectBorderColor(TColor value) { SetFrameColor(frHot, value, IsHot()); }
     TColor GetFocusBorderColor() const { return FrameColor(frFocused); }
-    virtual void SetFocusBorderColor(TColor value) { SetFrameColor(frFocused, value); }
+    virtual void SetFocusBorderColor(TColor value) { SetFrameColor(frFocused, value, Focused()); }
     /// The frame while disabled or read-only.
     TColor GetDisableBorderColor() const { return FrameColor(frDisabled); }
-    virtual void SetDisableBorderColor(TColor value) { SetFrameColor(frDisabled, value); }
+    virtual void SetDisableBorderColor(TColor value) { SetFrameColor(frDisabled, value, !GetEnabled()); }
     TColor GetUnfocuseBorderColor() const { return FrameColor(frNormal); }
-    virtual void SetUnfocuseBorderColor(TColor value) { SetFrameColor(frNormal, value); }
+    virtual void SetUnfocuseBorderColor(TColor value) { SetFrameColor(frNormal, value, !IsHot()); }
+    /// Redraws the frame only while focused, the one state that shows the extra ring.
+    void SetSideFocus(bool value) override { SetSideFocusField(value, Focused()); }
 
     int GetTextTopSpace() const { return textTopSpace_; }
     virtual void SetTextTopSpace(int value) { SetTextSpace(textTopSpace_, value); }

@@ -37,6 +37,12 @@ void TXPTillerCustomPanel::SetBorderWidth(int value) {
     SetLook(frame_.BorderWidth, value);
 }
 
+void TXPTillerCustomPanel::SetAlignmentVertical(TAlignmentVertical value) {
+    if (!Changes(alignmentVertical_, value)) return;
+    Realign();
+    Invalidate();
+}
+
 void TXPTillerCustomPanel::SetBackgroundOptions(TXPTilrePictureOptions value) {
     if (Changes(pictureOptions_, value)) BackgroundPictureChanged();
 }

@@ -19,9 +19,13 @@ public:
     void BeforeDestruction() override;
 
     TAlignment GetAlignment() const { return alignment_; }
-    virtual void SetAlignment(TAlignment value) { SetLook(alignment_, value); }
+    /// Repaints even when the alignment stays as it was.
+    virtual void SetAlignment(TAlignment value) {
+        alignment_ = value;
+        Invalidate();
+    }
     TAlignmentVertical GetAlignmentVertical() const { return alignmentVertical_; }
-    virtual void SetAlignmentVertical(TAlignmentVertical value) { SetLook(alignmentVertical_, value); }
+    virtual void SetAlignmentVertical(TAlignmentVertical value);
 
     TFrameStyleEx GetBorderOuter() const { return frame_.BorderOuter; }
     virtual void SetBorderOuter(TFrameStyleEx value) { SetFrame(frame_.BorderOuter, value); }
@@ -47,7 +51,9 @@ public:
 
     /// A gradient takes the place of both `Color` and the picture.
     bool GetUseGradients() const { return useGradients_; }
-    virtual void SetUseGradients(bool value) { SetFrame(useGradients_, value); }
+    virtual void SetUseGradients(bool value) {
+        if (Changes(useGradients_, value)) RedrawNonClient();
+    }
     TColor GetGradientColorStart() const { return gradientColorStart_; }
     virtual void SetGradientColorStart(TColor value) { SetLook(gradientColorStart_, value); }
     TColor GetGradientColorStop() const { return gradientColorStop_; }
