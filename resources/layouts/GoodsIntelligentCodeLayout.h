@@ -1,13 +1,10 @@
 #pragma once
 
-#include "resources/layouts/LayoutKit.h"
+#include "resources/layouts/GoodsCodingDialogLayout.h"
 
 namespace kv {
 
-struct TGoodsIntelligentCodeLayout : TDialogLayout {
-    static constexpr TSize kDesignSize{971, 536};
-
-    TVirtualStringTree* vstGoodsCodeInfo = nullptr;
+struct TGoodsIntelligentCodeLayout : TGoodsCodingDialogLayout {
     /// Recommended, to be confirmed, to be picked by hand: the match states in order.
     TImageList* ImageList = nullptr;
     /// Lies on the caption of the check column.

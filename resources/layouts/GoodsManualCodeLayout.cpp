@@ -11,22 +11,15 @@ constexpr int kQueryHeight = 33;
 }  // namespace
 
 void TGoodsManualCodeLayout::Build(TForm& form) {
-    const LayoutKit kit = BuildFrame(form, "Frm_GoodsManualCode", "手动赋码", "手动赋码", kDesignSize);
-    form.Font().SetName("微软雅黑");
-    form.Font().SetHeight(-12);
-    lblTitle->Font().SetColor(clBlack);
+    const LayoutKit kit = BuildCodingFrame(form, "Frm_GoodsManualCode", "手动赋码", "手动赋码");
 
     kit.Add(KV_NAMED(edtInput), Bounds(kMargin, kQueryTop, 200, kQueryHeight)).SetMaxLength(kMaxInputLength);
     kit.MainButton(KV_NAMED(btnQuery), "查询", Bounds(kMargin + 200 + kGap, kQueryTop, 52, kQueryHeight));
 
     const int listTop = kQueryTop + kQueryHeight + kGap;
-    kit.Add(KV_NAMED(vstGoodsCodeInfo),
-            {kMargin, listTop, kDesignSize.cx - kMargin, kDesignSize.cy - kButtonBandHeight - 2})
-        .SetAnchors(kFullSize);
+    BuildCodeList(kit, listTop);
     vstGoodsCodeInfo->SetDefaultNodeHeight(22);
     vstGoodsCodeInfo->Header().SetHeight(25);
-    vstGoodsCodeInfo->Colors.BorderColor = kSheetBorder;
-    vstGoodsCodeInfo->Colors.GridLineColor = kBandLine;
 
     BuildButtons(kit, KV_NAMED(btnConfirm), "确定", KV_NAMED(btnCancel));
 }

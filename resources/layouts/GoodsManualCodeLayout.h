@@ -1,15 +1,12 @@
 #pragma once
 
-#include "resources/layouts/LayoutKit.h"
+#include "resources/layouts/GoodsCodingDialogLayout.h"
 
 namespace kv {
 
-struct TGoodsManualCodeLayout : TDialogLayout {
-    static constexpr TSize kDesignSize{971, 536};
-
+struct TGoodsManualCodeLayout : TGoodsCodingDialogLayout {
     TXPTilerEditEx* edtInput = nullptr;
     TModalSpeedButton* btnQuery = nullptr;
-    TVirtualStringTree* vstGoodsCodeInfo = nullptr;
     TModalSpeedButton* btnConfirm = nullptr;
     TModalSpeedButton* btnCancel = nullptr;
 
