@@ -21,37 +21,18 @@ void TCalendarInfo::Assign(const TObject* source) {
         throw EConvertError{Format("Cannot assign a %s to a %s", source ? source->ClassName() : String{"nil"},
                                    "TCalendarInfo")};
     }
-    monthFmt_ = other->monthFmt_;
-    grid_ = other->grid_;
-    date_ = other->date_;
-    showToday_ = other->showToday_;
-    showJieQi_ = other->showJieQi_;
-    showJieRi_ = other->showJieRi_;
-    backColor_ = other->backColor_;
-    monthBackColor_ = other->monthBackColor_;
-    weekBackColor_ = other->weekBackColor_;
-    selectBackColor_ = other->selectBackColor_;
-    hoverBackColor_ = other->hoverBackColor_;
-    monthTextColor_ = other->monthTextColor_;
-    weekTextColor_ = other->weekTextColor_;
-    weekendTextColor_ = other->weekendTextColor_;
-    notCurMonthTextColor_ = other->notCurMonthTextColor_;
-    curMonthDateTextColor_ = other->curMonthDateTextColor_;
-    todayTextColor_ = other->todayTextColor_;
-    selectTextColor_ = other->selectTextColor_;
-    hoverTextColor_ = other->hoverTextColor_;
-    todayCaption_ = other->todayCaption_;
+    state_ = other->state_;
 }
 
 void TCalendarInfo::SetDate(TDateTime value) {
-    if (SameDay(value, date_)) return;
-    date_ = DateOf(value);
+    if (SameDay(value, state_.Date)) return;
+    state_.Date = DateOf(value);
     Rebuild();
     Fire(OnChange, this);
 }
 
 void TCalendarInfo::Rebuild() {
-    const TDateParts shown = DecodeDate(date_);
+    const TDateParts shown = DecodeDate(state_.Date);
     const TDateTime first = EncodeDate(shown.Year, shown.Month, 1);
     // Weeks are counted from Monday, and the grid opens on the Sunday before that week's Monday.
     const int daysSinceMonday = (DayOfWeek(first) - wdMonday + kCalendarColumns) % kCalendarColumns;
@@ -59,27 +40,27 @@ void TCalendarInfo::Rebuild() {
     const TDateTime today = Today();
 
     for (int index = 0; index < kCalendarRows * kCalendarColumns; ++index) {
-        TCalendarData& cell = grid_[index / kCalendarColumns][index % kCalendarColumns];
+        TCalendarData& cell = state_.Grid[index / kCalendarColumns][index % kCalendarColumns];
         const TDateTime day = start + index;
         const int weekday = DayOfWeek(day);
         const String term = SolarTermName(day);
         const String festival = FestivalName(day);
         cell = {};
         cell.Date = day;
-        cell.Selected = SameDay(day, date_);
+        cell.Selected = SameDay(day, state_.Date);
         cell.Today = SameDay(day, today);
         cell.Weekend = IsWeekendDay(weekday);
         cell.HasSolarTerm = !term.empty();
         cell.HasFestival = !festival.empty();
         cell.CurrentMonth = DecodeDate(day).Month == shown.Month;
 
-        const bool marksToday = cell.Today && showToday_;
-        const bool marksTerm = cell.HasSolarTerm && showJieQi_;
-        const bool marksFestival = cell.HasFestival && showJieRi_;
+        const bool marksToday = cell.Today && state_.ShowToday;
+        const bool marksTerm = cell.HasSolarTerm && state_.ShowJieQi;
+        const bool marksFestival = cell.HasFestival && state_.ShowJieRi;
         cell.FontSize = marksToday || marksTerm || marksFestival ? kMarkedSize : kPlainSize;
         String caption;
         if (marksToday) {
-            caption = todayCaption_;
+            caption = state_.TodayCaption;
         } else if (marksTerm) {
             caption = term;
         } else if (marksFestival) {
@@ -91,11 +72,11 @@ void TCalendarInfo::Rebuild() {
         cell.Caption = String{CutToBytes(caption, kLongestCaption)};
 
         if (!cell.CurrentMonth)
-            cell.TextColor = notCurMonthTextColor_;
+            cell.TextColor = state_.NotCurMonthTextColor;
         else
-            cell.TextColor = cell.Today     ? todayTextColor_
-                             : cell.Weekend ? weekendTextColor_
-                                            : curMonthDateTextColor_;
+            cell.TextColor = cell.Today     ? state_.TodayTextColor
+                             : cell.Weekend ? state_.WeekendTextColor
+                                            : state_.CurMonthDateTextColor;
     }
 }
 

@@ -44,57 +44,57 @@ public:
     void Assign(const TObject* source);
 
     /// The selected day; only the day is kept.
-    TDateTime GetDate() const { return date_; }
+    TDateTime GetDate() const { return state_.Date; }
     void SetDate(TDateTime value);
-    void NextMonth() { SetDate(IncMonth(date_, 1)); }
-    void PrevMonth() { SetDate(IncMonth(date_, -1)); }
-    void NextYear() { SetDate(IncMonth(date_, 12)); }
-    void PrevYear() { SetDate(IncMonth(date_, -12)); }
+    void NextMonth() { SetDate(IncMonth(state_.Date, 1)); }
+    void PrevMonth() { SetDate(IncMonth(state_.Date, -1)); }
+    void NextYear() { SetDate(IncMonth(state_.Date, 12)); }
+    void PrevYear() { SetDate(IncMonth(state_.Date, -12)); }
 
-    const TCalendarGrid& Grid() const { return grid_; }
-    TCalendarData& Cell(int column, int row) { return grid_[row][column]; }
+    const TCalendarGrid& Grid() const { return state_.Grid; }
+    TCalendarData& Cell(int column, int row) { return state_.Grid[row][column]; }
 
     /// The header's date format. The header shows a new one with the next date.
-    const String& GetMonthFmt() const { return monthFmt_; }
-    void SetMonthFmt(const String& value) { monthFmt_ = value; }
+    const String& GetMonthFmt() const { return state_.MonthFmt; }
+    void SetMonthFmt(const String& value) { state_.MonthFmt = value; }
     /// Today's cell shows `TodayCaption` in bold.
-    bool GetShowToday() const { return showToday_; }
-    void SetShowToday(bool value) { SetOption(showToday_, value); }
+    bool GetShowToday() const { return state_.ShowToday; }
+    void SetShowToday(bool value) { SetOption(state_.ShowToday, value); }
     /// Days on which a solar term begins show its name.
-    bool GetShowJieQi() const { return showJieQi_; }
-    void SetShowJieQi(bool value) { SetOption(showJieQi_, value); }
+    bool GetShowJieQi() const { return state_.ShowJieQi; }
+    void SetShowJieQi(bool value) { SetOption(state_.ShowJieQi, value); }
     /// Days of a festival show its name.
-    bool GetShowJieRi() const { return showJieRi_; }
-    void SetShowJieRi(bool value) { SetOption(showJieRi_, value); }
-    const String& GetTodayCaption() const { return todayCaption_; }
-    void SetTodayCaption(const String& value) { SetOption(todayCaption_, value); }
+    bool GetShowJieRi() const { return state_.ShowJieRi; }
+    void SetShowJieRi(bool value) { SetOption(state_.ShowJieRi, value); }
+    const String& GetTodayCaption() const { return state_.TodayCaption; }
+    void SetTodayCaption(const String& value) { SetOption(state_.TodayCaption, value); }
 
-    TColor GetBackColor() const { return backColor_; }
-    void SetBackColor(TColor value) { SetOption(backColor_, value); }
-    TColor GetMonthBackColor() const { return monthBackColor_; }
-    void SetMonthBackColor(TColor value) { SetOption(monthBackColor_, value); }
-    TColor GetWeekBackColor() const { return weekBackColor_; }
-    void SetWeekBackColor(TColor value) { SetOption(weekBackColor_, value); }
-    TColor GetSelectBackColor() const { return selectBackColor_; }
-    void SetSelectBackColor(TColor value) { SetOption(selectBackColor_, value); }
-    TColor GetHoverBackColor() const { return hoverBackColor_; }
-    void SetHoverBackColor(TColor value) { SetOption(hoverBackColor_, value); }
-    TColor GetMonthTextColor() const { return monthTextColor_; }
-    void SetMonthTextColor(TColor value) { SetOption(monthTextColor_, value); }
-    TColor GetWeekTextColor() const { return weekTextColor_; }
-    void SetWeekTextColor(TColor value) { SetOption(weekTextColor_, value); }
-    TColor GetWeekendTextColor() const { return weekendTextColor_; }
-    void SetWeekendTextColor(TColor value) { SetOption(weekendTextColor_, value); }
-    TColor GetNotCurMonthTextColor() const { return notCurMonthTextColor_; }
-    void SetNotCurMonthTextColor(TColor value) { SetOption(notCurMonthTextColor_, value); }
-    TColor GetCurMonthDateTextColor() const { return curMonthDateTextColor_; }
-    void SetCurMonthDateTextColor(TColor value) { SetOption(curMonthDateTextColor_, value); }
-    TColor GetTodayTextColor() const { return todayTextColor_; }
-    void SetTodayTextColor(TColor value) { SetOption(todayTextColor_, value); }
-    TColor GetSelectTextColor() const { return selectTextColor_; }
-    void SetSelectTextColor(TColor value) { SetOption(selectTextColor_, value); }
-    TColor GetHoverTextColor() const { return hoverTextColor_; }
-    void SetHoverTextColor(TColor value) { SetOption(hoverTextColor_, value); }
+    TColor GetBackColor() const { return state_.BackColor; }
+    void SetBackColor(TColor value) { SetOption(state_.BackColor, value); }
+    TColor GetMonthBackColor() const { return state_.MonthBackColor; }
+    void SetMonthBackColor(TColor value) { SetOption(state_.MonthBackColor, value); }
+    TColor GetWeekBackColor() const { return state_.WeekBackColor; }
+    void SetWeekBackColor(TColor value) { SetOption(state_.WeekBackColor, value); }
+    TColor GetSelectBackColor() const { return state_.SelectBackColor; }
+    void SetSelectBackColor(TColor value) { SetOption(state_.SelectBackColor, value); }
+    TColor GetHoverBackColor() const { return state_.HoverBackColor; }
+    void SetHoverBackColor(TColor value) { SetOption(state_.HoverBackColor, value); }
+    TColor GetMonthTextColor() const { return state_.MonthTextColor; }
+    void SetMonthTextColor(TColor value) { SetOption(state_.MonthTextColor, value); }
+    TColor GetWeekTextColor() const { return state_.WeekTextColor; }
+    void SetWeekTextColor(TColor value) { SetOption(state_.WeekTextColor, value); }
+    TColor GetWeekendTextColor() const { return state_.WeekendTextColor; }
+    void SetWeekendTextColor(TColor value) { SetOption(state_.WeekendTextColor, value); }
+    TColor GetNotCurMonthTextColor() const { return state_.NotCurMonthTextColor; }
+    void SetNotCurMonthTextColor(TColor value) { SetOption(state_.NotCurMonthTextColor, value); }
+    TColor GetCurMonthDateTextColor() const { return state_.CurMonthDateTextColor; }
+    void SetCurMonthDateTextColor(TColor value) { SetOption(state_.CurMonthDateTextColor, value); }
+    TColor GetTodayTextColor() const { return state_.TodayTextColor; }
+    void SetTodayTextColor(TColor value) { SetOption(state_.TodayTextColor, value); }
+    TColor GetSelectTextColor() const { return state_.SelectTextColor; }
+    void SetSelectTextColor(TColor value) { SetOption(state_.SelectTextColor, value); }
+    TColor GetHoverTextColor() const { return state_.HoverTextColor; }
+    void SetHoverTextColor(TColor value) { SetOption(state_.HoverTextColor, value); }
 
     TNotifyEvent OnChange;
 
@@ -105,26 +105,31 @@ private:
     }
     void Rebuild();
 
-    String monthFmt_ = "yyyy年mm月";
-    TCalendarGrid grid_{};
-    TDateTime date_ = kMinDateTime;
-    bool showToday_ = true;
-    bool showJieQi_ = false;
-    bool showJieRi_ = false;
-    TColor backColor_ = clWhite;
-    TColor monthBackColor_ = Rgb(65, 139, 202);
-    TColor weekBackColor_ = Rgb(245, 245, 245);
-    TColor selectBackColor_ = Rgb(65, 139, 202);
-    TColor hoverBackColor_ = Rgb(65, 139, 202);
-    TColor monthTextColor_ = clWhite;
-    TColor weekTextColor_ = clBlack;
-    TColor weekendTextColor_ = Rgb(255, 102, 0);
-    TColor notCurMonthTextColor_ = Rgb(156, 156, 156);
-    TColor curMonthDateTextColor_ = Rgb(69, 139, 190);
-    TColor todayTextColor_ = Rgb(204, 43, 25);
-    TColor selectTextColor_ = clWhite;
-    TColor hoverTextColor_ = clWhite;
-    String todayCaption_ = "今天";
+    /// Everything that `Assign` copies.
+    struct TState {
+        String MonthFmt = "yyyy年mm月";
+        TCalendarGrid Grid{};
+        TDateTime Date = kMinDateTime;
+        bool ShowToday = true;
+        bool ShowJieQi = false;
+        bool ShowJieRi = false;
+        TColor BackColor = clWhite;
+        TColor MonthBackColor = Rgb(65, 139, 202);
+        TColor WeekBackColor = Rgb(245, 245, 245);
+        TColor SelectBackColor = Rgb(65, 139, 202);
+        TColor HoverBackColor = Rgb(65, 139, 202);
+        TColor MonthTextColor = clWhite;
+        TColor WeekTextColor = clBlack;
+        TColor WeekendTextColor = Rgb(255, 102, 0);
+        TColor NotCurMonthTextColor = Rgb(156, 156, 156);
+        TColor CurMonthDateTextColor = Rgb(69, 139, 190);
+        TColor TodayTextColor = Rgb(204, 43, 25);
+        TColor SelectTextColor = clWhite;
+        TColor HoverTextColor = clWhite;
+        String TodayCaption = "今天";
+    };
+
+    TState state_;
 };
 
 /// Saturday and Sunday, with the platform's numbers of the weekdays.
