@@ -277,7 +277,7 @@ void TFrm_EditGoodsInfo::SaveGoods(const String& suffix) {
     if (IsBaiWang()) {
         // Without an exemption type to take, the rate says what a zero rate means.
         if (cbbMSLX->GetItemIndex() >= 0) Goods->SetYHSLVBZ(cbbMSLX->SelectedRelateItem());
-        if (edtSSFLBM->GetText().size() == kTaxClassCodeLength) RequestExternalCode();
+        UpdateExternalCode();
     }
     GoodsManager->SaveSPXXToDB(Goods, EditMode);
     MsgDialogBox->ShowInfo("保存成功" + suffix);
@@ -285,20 +285,24 @@ void TFrm_EditGoodsInfo::SaveGoods(const String& suffix) {
     ModalResult = mrOk;
 }
 
-void TFrm_EditGoodsInfo::RequestExternalCode() {
+void TFrm_EditGoodsInfo::UpdateExternalCode() {
     IQN_JCXX_SPXX& goods = *Goods;
     const bool reclassified = goods.GetSSFLBM() != FLoadedSSFLBM;
-    if (!goods.GetBWSPFLBM().empty() && !reclassified) return;
-    String code;
-    const bool made = GoodsManager->AddBWCustomSSFLBM(
+    if (edtSSFLBM->GetText().size() == kTaxClassCodeLength && (reclassified || goods.GetBWSPFLBM().empty())) {
+        String code;
+        if (RequestExternalCode(code)) return goods.SetBWSPFLBM(code);
+    }
+    // A code made under a classification that the goods no longer has would put its invoices under that one.
+    // Picking the code of the software's own that the goods already has changes nothing.
+    if (reclassified && goods.GetBWSPFLBM() != goods.GetSSFLBM()) goods.SetBWSPFLBM({});
+}
+
+bool TFrm_EditGoodsInfo::RequestExternalCode(String& code) {
+    IQN_JCXX_SPXX& goods = *Goods;
+    return GoodsManager->AddBWCustomSSFLBM(
         goods.GetSSFLBM(), goods.GetSPMC(), {}, {}, goods.GetGGXH(), goods.GetJLDW(),
         FloatToStr(goods.GetDJ()), chkXSYHZC->GetChecked() ? "1" : "0", cbbYHLX->GetText(),
         FloatToStr(goods.GetSLV()), goods.GetYHSLVBZ(), IntToStr(goods.GetHSJBZ()), code);
-    if (made)
-        goods.SetBWSPFLBM(code);
-    else if (reclassified)
-        // The code that the goods had was made under the classification that it no longer has.
-        goods.SetBWSPFLBM({});
 }
 
 }  // namespace kv

@@ -58,8 +58,10 @@ private:
     bool CheckInput(String& suffix);
     void FillGoods();
     void SaveGoods(const String& suffix);
-    /// Has 百旺开票软件 make its own code for a new or newly classified goods.
-    void RequestExternalCode();
+    /// Gives a new or newly classified goods the code that 百旺开票软件 makes of its own, or none.
+    void UpdateExternalCode();
+    /// Asks 百旺开票软件 for a code of its own under the goods' classification; false when it made none.
+    bool RequestExternalCode(String& code);
 
     /// The trimmed goods name for which a code was picked with 百旺开票软件.
     String FCodedName;

@@ -476,6 +476,32 @@ TEST_F(EditBaiWangGoods, KeepsNoCodeOfTheOldClassificationWhenNoNewOneIsMade) {
     EXPECT_THAT(saved, Not(testing::HasSubstr("BWSPFLBM")));
 }
 
+TEST_F(EditBaiWangGoods, KeepsNoCodeOfTheOldClassificationForAPickedCodeOfItsOwn) {
+    const struct {
+        const char* Picked;
+        const char* Kept;
+    } cases[] = {{"109011202000000000003", nullptr}, {kCode21, kCode21}};
+    for (const auto& [picked, kept] : cases) {
+        SCOPED_TRACE(picked);
+        view = Make<TFrm_EditGoodsInfo>();
+        host.Inject(*view);
+        view->AppType = "05";
+        Modify(0.13, "", kCode21);
+        Open();
+        {
+            const WhenModal chosen = Picking({picked, "红茶饮料", "", 0.13, "N", "", "", ""});
+            Click(*view->btnHelp);
+        }
+        const String saved = SavedGoods();
+        EXPECT_THAT(saved, testing::HasSubstr(String{"SSFLBM="} + picked));
+        if (kept)
+            EXPECT_THAT(saved, testing::HasSubstr(String{"BWSPFLBM="} + kept));
+        else
+            EXPECT_THAT(saved, Not(testing::HasSubstr("BWSPFLBM")));
+    }
+    EXPECT_THAT(host.TakeCalls(), Not(testing::Contains(StartsWith("AddBWCustomSSFLBM("))));
+}
+
 TEST_F(EditBaiWangGoods, LocksTheTaxFieldsForAPickedCodeOfItsOwn) {
     OpenNew();
     {
