@@ -290,7 +290,10 @@ void TFrm_EditGoodsInfo::UpdateExternalCode() {
     const bool reclassified = goods.GetSSFLBM() != FLoadedSSFLBM;
     if (edtSSFLBM->GetText().size() == kTaxClassCodeLength && (reclassified || goods.GetBWSPFLBM().empty())) {
         String code;
-        if (RequestExternalCode(code)) return goods.SetBWSPFLBM(code);
+        if (RequestExternalCode(code)) {
+            goods.SetBWSPFLBM(code);
+            return;
+        }
     }
     // A code made under a classification that the goods no longer has would put its invoices under that one.
     // Picking the code of the software's own that the goods already has changes nothing.
