@@ -21,10 +21,7 @@ void TfrmFPCYXXSetting::Load() {
     const Ref<IQNCompany> company = GetQNContext()->GetCompany();
     XPTEdt_NSRSBH->SetText(company->GetNsrsbh());
     XPTEdt_NSRMC->SetText(company->GetNsrmc());
-    if (company->GetNsrsbh() != Nsrsbh) {
-        ForgetCompany();
-        return LoadAgainLater();
-    }
+    if (company->GetNsrsbh() != Nsrsbh) return LoadNothingYet();
     if (DataControl) {
         if (!LoadDetails()) return LoadAgainLater();
         ApplyDrawerRule();
@@ -41,6 +38,7 @@ bool TfrmFPCYXXSetting::IsModified() {
 bool TfrmFPCYXXSetting::Save() {
     if (!CheckRequiredFields()) return false;
     try {
+        CheckHoldsCompany();
         SaveDetails();
         if (CurrentNsrsbh() != Nsrsbh) return FinishLateSave();
         FBasicInfo = DataControl->GetBasicInfo();

@@ -51,6 +51,7 @@ bool TfrmKPJSetting::IsModified() {
 bool TfrmKPJSetting::Save() {
     if (!CheckRequiredFields()) return false;
     try {
+        CheckHoldsCompany();
         DataControl->SaveKPXTXX(Nsrsbh, SystemCode(), TrimmedText(edtPath), TrimmedText(edtUsername),
                                 TrimmedText(edtPassword), TrimmedText(edtCerPassword),
                                 TrimmedText(edtSkpPassword));
@@ -134,8 +135,7 @@ void TfrmKPJSetting::SelectSystem(const String& code) {
 
 String TfrmKPJSetting::SystemCode() const {
     const String selected = XPTCBB_ThirdBillSystem->SelectedRelateItem();
-    if (!selected.empty()) return selected;
-    return TrimmedValue(LoadFailed() ? DataControl->GetThirdpartyAppInfo(Nsrsbh) : FAppInfo, "KPXTLX");
+    return selected.empty() ? TrimmedValue(FAppInfo, "KPXTLX") : selected;
 }
 
 bool TfrmKPJSetting::CheckRequiredFields() {

@@ -118,6 +118,7 @@ void TfrmJcxxMain::lbSmkpszClick() {
 }
 
 void TfrmJcxxMain::SelectTab(TXPTillerLabel* tab, TfrmSettingBase& page) {
+    // The current tab's page is brought up again only when it failed to load: that is how the user asks.
     if (switching_ || (&page == currentPage_ && page.IsLoadedFor(CurrentNsrsbh()))) return;
     const auto alive = KeepAlive();
     const ScopedValue busy{switching_, true};

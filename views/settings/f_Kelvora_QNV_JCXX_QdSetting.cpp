@@ -121,8 +121,7 @@ void TfrmQdSetting::LoadPrinters() {
 }
 
 bool TfrmQdSetting::PrinterDiffersFrom(int index) {
-    const bool exists = index >= 0 && index < cbbPrinterList->Items().Count();
-    return cbbPrinterList->GetItemIndex() != (exists ? index : -1);
+    return cbbPrinterList->Items().Count() > 0 && cbbPrinterList->GetItemIndex() != index;
 }
 
 bool TfrmQdSetting::Refuse(TNoticeCode notice, TWinControl& control) {

@@ -28,7 +28,8 @@ private:
     void edtUpDownOffsetExit(TObject* sender);
 
     void LoadPrinters();
-    /// No selection is what an index outside the list loads as, so that is no difference.
+    /// A stored printer that is gone is a difference. Without printers there is none, since nothing can be
+    /// chosen and nothing saved.
     bool PrinterDiffersFrom(int index);
     /// Shows the notice and puts the focus where something is missing. Answers false.
     bool Refuse(TNoticeCode notice, TWinControl& control);

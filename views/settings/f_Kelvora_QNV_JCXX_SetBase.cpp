@@ -17,16 +17,29 @@ TfrmSettingBase::TfrmSettingBase() {
 
 void TfrmSettingBase::SetNsrsbh(const String& value) {
     if (IsLoadedFor(value)) return;
-    if (Changes(Nsrsbh, value)) ForgetCompany();
+    if (Changes(Nsrsbh, value)) {
+        holdsCompany_ = false;
+        ForgetCompany();
+    }
     if (!Nsrsbh.empty()) Reload();
 }
 
 bool TfrmSettingBase::ConfirmLeave() {
     if (!IsModified()) return true;
     if (MsgDialogBox->ShowQuestion("当前设置已经变化，是否保存？") == kAnswerYes) return Save();
-    // A reload that fails is reported, but keeps nobody on the page. It is repeated when the page comes back.
+    // Kept on the page while the reload fails, the user could only get off it by saving what they refused.
     Application().Guard([this] { Reload(); });
     return true;
+}
+
+void TfrmSettingBase::LoadNothingYet() {
+    holdsCompany_ = false;
+    ForgetCompany();
+    LoadAgainLater();
+}
+
+void TfrmSettingBase::CheckHoldsCompany() const {
+    if (!holdsCompany_) throw Exception{"当前企业的设置未能读取，未保存。"};
 }
 
 void TfrmSettingBase::DoCreate() {
@@ -54,6 +67,7 @@ void TfrmSettingBase::Reload() {
         LoadAgainLater();
         throw;
     }
+    if (!needsLoad_) holdsCompany_ = true;
 }
 
 }  // namespace kv

@@ -9,6 +9,16 @@ namespace kv {
 
 /// A page of the basic-settings view. That view owns it, embeds it, hands it its collaborators (the
 /// inherited `MsgDialogBox` and `ProgressBar` among them) and asks it before leaving it.
+///
+/// A page loads once for each company that it is told. What follows a load that fails is decided here; a
+/// page supplies its `Load`, what `ForgetCompany` empties, and the failures that its `Load` deals with
+/// itself (`LoadAgainLater`, `LoadNothingYet`):
+/// - A new number first empties the page, so that nothing of the last company is shown or saved as the
+///   new one's.
+/// - The next `SetNsrsbh` with the same number loads again: coming back to the page is how the user asks.
+/// - Until a load for its company has got through, the page holds none of that company's data, and its
+///   `Save` writes nothing (`CheckHoldsCompany`): its empty edits are not what the company has stored.
+/// - A reload that was to throw changes away and fails is reported, and the user may still leave.
 class TfrmSettingBase : public TQNUIViewForm {
 public:
     TfrmSettingBase();
@@ -19,7 +29,7 @@ public:
     virtual bool IsModified() = 0;
     /// Validates and saves. A page that answers false has told the user why.
     virtual bool Save() = 0;
-    /// Loads once for each company. After a load that failed, the same number tries again.
+    /// Loads when the number is new, and again after a load for it failed.
     virtual void SetNsrsbh(const String& value);
     /// Offers to save the changes, and otherwise discards them. False when they could not be saved.
     virtual bool ConfirmLeave();
@@ -41,11 +51,15 @@ protected:
     void DoCreate() override;
     void DoDestroy() override;
 
-    /// Empties what belongs to the previous company, so that none of it outlasts a load that fails.
+    /// Empties what belongs to the page's company.
     virtual void ForgetCompany() {}
-    /// For a `Load` that deals with a failure itself: the next `SetNsrsbh` is to load again.
+    /// For a `Load` that deals with its failure itself. The page keeps what it held.
     void LoadAgainLater() { needsLoad_ = true; }
+    /// For a `Load` that may not read now: the page holds nothing, and loads when it is next told its number.
+    void LoadNothingYet();
     bool LoadFailed() const { return needsLoad_ && !Nsrsbh.empty(); }
+    /// Throws while the page holds nothing that it loaded for its company.
+    void CheckHoldsCompany() const;
     /// Shows `text` and logs the cause under the page's class.
     void ReportSaveFailure(const String& className, const String& text, const std::exception& error);
 
@@ -56,6 +70,8 @@ private:
     void Reload();
 
     bool needsLoad_ = false;
+    /// Whether a load for `Nsrsbh` has got through since the number was set.
+    bool holdsCompany_ = false;
 };
 
 }  // namespace kv

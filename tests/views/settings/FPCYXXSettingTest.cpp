@@ -100,7 +100,7 @@ TEST_F(InvoicePage, IsNotModifiedForACompanyWithoutDetailsUntilOneIsTyped) {
     EXPECT_TRUE(page.IsModified());
 }
 
-TEST_F(InvoicePage, ShowsNothingOfTheLastCompanyWhenTheNextFailsToLoad) {
+TEST_F(InvoicePage, ShowsNothingOfTheLastCompanyWhenTheNextFailsToLoadAndSavesNothingOverIt) {
     auto& page = OpenPage();
     host.Fail("GetBasicInfo");
     page.Load();
@@ -114,6 +114,11 @@ TEST_F(InvoicePage, ShowsNothingOfTheLastCompanyWhenTheNextFailsToLoad) {
     EXPECT_EQ(page.XPTEdt_KPR->GetText(), "");
     EXPECT_EQ(page.VST_BillTypeInfo->TotalCount(), 0);
     EXPECT_FALSE(page.IsModified());
+
+    Retype(*page.XPTEdt_KPR, "赵六");
+    Click(*page.btnSave);
+    EXPECT_CALLS("ShowError(保存开票常用信息错误。)",
+                 "Log.Error(QNVJCXX.TfrmFPCYXXSetting.save : 当前企业的设置未能读取，未保存。)");
 }
 
 }  // namespace

@@ -138,11 +138,28 @@ TEST_F(SystemPage, KeepsItsContentsAfterAFailedLoadOnlyForTheSameCompany) {
     host.Fail("GetThirdpartyAppInfo");
     SwitchCompany(1);
     EXPECT_EQ(host.TakeCalls().back(), "ShowException(业务错误)");
+    EXPECT_EQ(page.edtPassword->GetText(), "");
     EXPECT_FALSE(page.IsModified());
+}
+
+TEST_F(SystemPage, SavesNothingOverARecordThatItCouldNotRead) {
+    auto& page = OpenPage();
+    host.Fail("GetThirdpartyAppInfo");
+    SwitchCompany(1);
+    host.TakeCalls();
     Retype(*page.edtUsername, "b");
     Retype(*page.edtCerPassword, "c");
     Click(*page.btnSave);
-    EXPECT_THAT(host.TakeCalls(), testing::Contains("SaveKPXTXX(B, 05, , b, , c, )"));
+    EXPECT_CALLS("ShowError(保存开票系统信息错误。)",
+                 "Log.Error(QNVJCXX.TfrmKPJSetting.save : 当前企业的设置未能读取，未保存。)");
+
+    // A click on its tab reads it again, once the user has let go of what they typed.
+    host.Answer("ShowQuestion", kAnswerNo);
+    ClickTab(view->lbSoftSet);
+    EXPECT_CALLS(kLeaveQuestion, "GetThirdpartyAppInfo(B)", "GetTaxClassEnableState()");
+    EXPECT_EQ(page.edtPassword->GetText(), "pw");
+    Click(*page.btnSave);
+    EXPECT_THAT(host.TakeCalls(), testing::Contains("SaveKPXTXX(B, 05, C:\\kp.exe, admin, pw, kl, skp)"));
 }
 
 }  // namespace

@@ -78,18 +78,25 @@ TEST_F(PrintPage, IsUnchangedAfterNo) {
     EXPECT_FALSE(page.IsModified());
 }
 
-TEST_F(PrintPage, StoresNoPrinterForOneThatIsGone) {
+TEST_F(PrintPage, CountsAStoredPrinterThatIsGoneAsAChangeAndStoresNone) {
     Store("7");
-    Click(*OpenPage().btnSave);
+    EXPECT_EQ(OpenPage().cbbPrinterList->GetItemIndex(), -1);
+    ClickTab(view->lbQyxx);
+    EXPECT_THAT(host.TakeCalls(), testing::IsSupersetOf({kLeaveQuestion, "SetValue(PrinterIndex, -1)"}));
     EXPECT_EQ(host.PrintInfoSet->at("PrinterIndex"), "-1");
 }
 
 TEST_F(PrintPage, WithoutPrintersCannotSaveButCanBeLeft) {
     printers = {};
-    Click(*OpenPage().btnSave);
+    auto& page = OpenPage();
+    Click(*page.btnSave);
     ClickTab(view->lbQyxx);
     EXPECT_CALLS("ShowMessageByCode(5)");
     EXPECT_TRUE(IsHighlighted(view->lbQyxx));
+    // Where no printer can be chosen, a stored one is no difference either.
+    Store("0");
+    page.Load();
+    EXPECT_FALSE(page.IsModified());
 }
 
 TEST_F(PrintPage, PreviewsAtEachShowAndInALargeWindow) {
