@@ -100,13 +100,23 @@ private:
             FlowTo(item, index + shift);
             firstFree = index + shift + std::min(SpanOf(item), LineLength());
         }
+        AddLinesForMoves();
         return true;
     }
 
-    void FlowTo(int item, int index) {
-        plan_.Moves.push_back({item, CellOf(index), true});
+    void FlowTo(int item, int index) { plan_.Moves.push_back({item, CellOf(index), true}); }
+
+    /// A line for each move that lands past the last line, and never fewer than the moves reach.
+    void AddLinesForMoves() {
         const TAxis across = axis_.Across();
-        plan_.Size = across.With(plan_.Size, std::max(across.Of(plan_.Size), index / LineLength() + 1));
+        const int lines = across.Of(grid_.Size);
+        int added = 0, reached = lines;
+        for (const TNewLocation& move : plan_.Moves) {
+            const int line = across.Of(move.Cell);
+            added += line >= lines;
+            reached = std::max(reached, line + 1);
+        }
+        plan_.Size = across.With(plan_.Size, std::max(lines + added, reached));
     }
 
     void FlowBack() {

@@ -140,6 +140,13 @@ TEST_F(GridPanel, AddsAndDropsARowForWhatFlowsOver) {
     EXPECT_EQ(grid.RowCollection().GetItemAttr(1, 2), "Auto");
     items[0].SetColumnSpan(1);
     EXPECT_EQ(Picture(), "AB/CD");
+
+    // A row for each control that flows past the last one, though both fit in one.
+    Build(kHorizontal, "ABC.");
+    items[0].SetColumnSpan(4);
+    EXPECT_EQ(Picture(), "AAAA/BC../....");
+    items[0].SetColumnSpan(1);
+    EXPECT_EQ(Picture(), "ABC.");
 }
 
 TEST_F(GridPanel, RefusesWithoutChangingAnything) {
