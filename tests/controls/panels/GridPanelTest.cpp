@@ -113,6 +113,7 @@ TEST_F(GridPanel, MakesRoomForASpanAlongEitherAxis) {
         {"AB/C.", Along, 0, 2, "AAB/C..", "AB/C."},
         {"ABC", Along, 0, 2, "AABC", "ABC"},
         {"ABB.", Along, 0, 3, "AAABB", "ABB."},
+        {"ABBC", Along, 0, 2, "AABBC", "ABBC"},
         {"AB/..", Across, 0, 2, "AA/B.", "AB/.."},
         {"AB/CD/..", Across, 0, 2, "AA/BC/D.", "AB/CD/.."},
         {"AB/C./..", Across, 1, 2, "A./BB/C.", "A./BC/.."},
