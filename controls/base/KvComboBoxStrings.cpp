@@ -28,14 +28,13 @@ void TKvCustomComboBoxStrings::Insert(int index, const String& text) {
         TStringList::Delete(index);
         throw;
     }
-    if (index <= combo_.itemIndex_) ++combo_.itemIndex_;
+    combo_.ItemInserted(index);
 }
 
 void TKvCustomComboBoxStrings::Delete(int index) {
     if (index < 0 || index >= Count()) return;
     TStringList::Delete(index);
-    int& selected = combo_.itemIndex_;
-    if (index <= selected) selected = index == selected ? -1 : selected - 1;
+    combo_.ItemDeleted(index);
     if (combo_.HandleAllocated()) combo_.Send(CB_DELETESTRING, index);
     combo_.Invalidate();
 }
@@ -43,7 +42,7 @@ void TKvCustomComboBoxStrings::Delete(int index) {
 void TKvCustomComboBoxStrings::Clear() {
     const String text = combo_.GetText();
     TStringList::Clear();
-    combo_.itemIndex_ = -1;
+    combo_.ItemsCleared();
     if (combo_.HandleAllocated()) combo_.Send(CB_RESETCONTENT);
     combo_.SetText(text);
     combo_.Invalidate();

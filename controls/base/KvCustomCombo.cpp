@@ -86,6 +86,14 @@ void TKvCustomCombo::MarkItem(int index) {
     if (list_.Window) SendMessageW(list_.Window, LB_SETCURSEL, index, 0);
 }
 
+void TKvCustomCombo::ItemInserted(int index) {
+    if (index <= itemIndex_) ++itemIndex_;
+}
+
+void TKvCustomCombo::ItemDeleted(int index) {
+    if (index <= itemIndex_) itemIndex_ = index == itemIndex_ ? -1 : itemIndex_ - 1;
+}
+
 bool TKvCustomCombo::Focused() const {
     const HWND focus = GetFocus();
     return focus && (focus == WindowIfAny() || focus == edit_.Window || focus == list_.Window);

@@ -103,6 +103,10 @@ private:
     bool HasPopup() const;
     /// Selects in the list, and leaves the edit field alone.
     void MarkItem(int index);
+    // The items tell the selection how they move under it.
+    void ItemInserted(int index);
+    void ItemDeleted(int index);
+    void ItemsCleared() { itemIndex_ = -1; }
 
     void HandleCommand(WORD code);
     void HandleDropDown();
@@ -112,8 +116,11 @@ private:
 
     TControlCanvas canvas_{*this};
     std::unique_ptr<TKvCustomComboBoxStrings> items_;
-    /// The selection that was last set or reported. The window's own also follows the mouse in an open list.
+    // The selection has its home here: `GetItemIndex` and `SetItemIndex` keep it, and the items report to it.
+    /// The selection that was last set or reported. Once there is a window, the window's own selection
+    /// follows it, and also follows the mouse in an open list.
     int itemIndex_ = -1;
+    /// What was set while the control is being loaded, for when loading ends.
     int loadedIndex_ = -1;
     int maxLength_ = 0;
     int dropDownCount_ = 8;

@@ -144,12 +144,12 @@ void TKvCustomMaskEdit::Delete(bool backward) {
 void TKvCustomMaskEdit::Type(wchar_t character) {
     if (RefuseCharacter(character)) return;
     const auto [start, stop] = SelectedPositions();
-    const TMaskedText before =
-        BlankPositions(mask_, GetEditText(), start, stop > CharacterEnd(start) ? stop : start);
-    if (const auto edited = TypeCharacter(mask_, before, character))
-        Apply(*edited);
-    else
-        MessageBeep(MB_OK);
+    const bool overSelection = stop > CharacterEnd(start);
+    const TMaskedText before = BlankPositions(mask_, GetEditText(), start, overSelection ? stop : start);
+    if (const auto edited = TypeCharacter(mask_, before, character)) return Apply(*edited);
+    // What was selected beyond the cursor goes even so.
+    if (overSelection) Apply(before);
+    MessageBeep(MB_OK);
 }
 
 void TKvCustomMaskEdit::Paste() {

@@ -59,7 +59,8 @@ void TXPTillerCustomGridPanel::PaintToBitmap(TBitmap& dest, TBitmap& background)
     canvas.Font().Assign(Font());
     const HDC dc = canvas.Handle();
     const SavedDC saved{dc};
-    OffsetViewportOrgEx(dc, InnerRect().Left, InnerRect().Top, nullptr);
+    const TPoint client = ClientToBitmap({});
+    OffsetViewportOrgEx(dc, client.X, client.Y, nullptr);
     IntersectClipRect(dc, 0, 0, ClientWidth(), ClientHeight());
 
     const TRect rect = GridRect();

@@ -127,11 +127,15 @@ protected:
 
     /// Takes both borders from `rect`, and the band between them if asked to.
     virtual void FixClientRect(TRect& rect, bool shrinkByBorder) const;
-    /// The client area within `GetControlRect`.
+    // The panel's bitmaps cover the whole window, frame included, and start at its top-left corner.
+    /// Where the client area lies in the window, and so in the bitmaps.
     TRect InnerRect() const { return InnerOf(GetControlRect()); }
+    /// Where a point of the client area lies in the bitmaps.
+    TPoint ClientToBitmap(TPoint point) const { return point + InnerRect().TopLeft(); }
+    bool HasFrame() const { return InnerRect() != GetControlRect(); }
     virtual void RedrawNonClient();
 
-    // All these bitmaps have the size of the whole panel.
+    // All these bitmaps have the size of the whole window.
     /// Paints the finished look.
     virtual void PaintToBitmap(TBitmap& dest, TBitmap& background);
     /// Paints what lies behind the panel.

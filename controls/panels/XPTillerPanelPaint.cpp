@@ -41,7 +41,7 @@ void TXPTillerCustomPanel::InvalidateBackground(bool childrenOnly) {
 void TXPTillerCustomPanel::Invalidate() {
     bufferStale_ = true;
     TKvCustomControl::Invalidate();
-    if (HandleAllocated() && InnerRect() != GetControlRect())
+    if (HandleAllocated() && HasFrame())
         RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
     for (TXPTillerCustomPanel* child : TransparentChildren()) child->RedrawBackground();
 }
@@ -149,8 +149,8 @@ void TXPTillerCustomPanel::HandleErase(TMessage& message) {
 }
 
 void TXPTillerCustomPanel::PaintFrame() {
+    if (!HasFrame() || paintLocks_ > 0) return;
     const TRect inner = InnerRect();
-    if (inner == GetControlRect() || paintLocks_ > 0) return;
     TBitmap look;
     // What a descendant adds lies in the client area.
     TXPTillerCustomPanel::PaintToBitmap(look, background_);
@@ -169,6 +169,7 @@ void TXPTillerCustomPanel::CopyParentPanel(TXPTillerCustomPanel& parent, TBitmap
     if (parent.bufferStale_ || parent.buffer_.Rect() != parent.GetControlRect()) parent.RenderBuffer();
     parent.CopyUnder(*this, parent.buffer_, bitmap);
 
+    // This panel's window starts at its top-left corner in the parent's client area.
     const HDC dc = bitmap.Canvas().Handle();
     const SavedDC saved{dc};
     OffsetViewportOrgEx(dc, -BoundsRect().Left, -BoundsRect().Top, nullptr);
@@ -177,7 +178,7 @@ void TXPTillerCustomPanel::CopyParentPanel(TXPTillerCustomPanel& parent, TBitmap
 }
 
 void TXPTillerCustomPanel::CopyUnder(const TControl& child, TBitmap& look, TBitmap& bitmap) const {
-    const TPoint at = child.BoundsRect().TopLeft() + InnerRect().TopLeft();
+    const TPoint at = ClientToBitmap(child.BoundsRect().TopLeft());
     bitmap.SetSize(child.BoundsRect().Width(), child.BoundsRect().Height());
     bitmap.Canvas().Draw(-at.X, -at.Y, look);
 }

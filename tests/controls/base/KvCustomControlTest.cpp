@@ -73,8 +73,21 @@ TYPED_TEST(FamilyControl, TakesTheSkinsOfItsOwnGroup) {
     EXPECT_EQ(this->control.Skins, (TIntegerDynArray{3, 5}));
 }
 
-TYPED_TEST(FamilyControl, LetsAHandlerGiveUpAPoint) {
-    this->control.OnHitTest = [](TMessage& message, bool& done) { done = message.Pos().X < 50; };
+TYPED_TEST(FamilyControl, KeepsTheAnswerOfAHandlerThatIsDone) {
+    for (const auto& [answer, done, found] :
+         {std::tuple{0, true, false}, {1, true, true}, {0, false, true}}) {
+        this->control.OnHitTest = [answer, done](TMessage& message, bool& handled) {
+            message.Result = answer;
+            handled = done;
+        };
+        EXPECT_EQ(this->form->ControlAtPos({60, 30}, false, true) == &this->control, found)
+            << answer << (done ? " done" : "");
+    }
+    // The point is in the control's own coordinates.
+    this->control.OnHitTest = [](TMessage& message, bool& done) {
+        message.Result = 0;
+        done = message.Pos().X < 50;
+    };
     EXPECT_EQ(this->form->ControlAtPos({59, 30}, false, true), nullptr);
     EXPECT_EQ(this->form->ControlAtPos({60, 30}, false, true), &this->control);
 }

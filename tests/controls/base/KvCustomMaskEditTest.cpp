@@ -40,6 +40,26 @@ TEST_F(MaskEdit, IsFilledInByTyping) {
     EXPECT_EQ(Shown(), "19__-[_]_-__");
 }
 
+TEST_F(MaskEdit, TypingOverASelectionEmptiesItFirst) {
+    const std::tuple<int, int, String, String> cases[] = {
+        {0, 10, "x", "[_]___-__-__"},
+        {0, 10, "-", "____-[_]_-__"},
+        {5, 2, "x", "2020-[_]_-06"},
+        {5, 2, "9", "2020-9[_]-06"},
+    };
+    int changes = 0;
+    edit.OnChange = [&](TObject*) { ++changes; };
+    for (const auto& [start, length, typed, shown] : cases) {
+        edit.SetText("20200106");
+        edit.SetSelStart(start);
+        edit.SetSelLength(length);
+        changes = 0;
+        TypeText(typed);
+        EXPECT_EQ(Shown(), shown) << typed << " over " << length;
+        EXPECT_EQ(changes, 1) << typed << " over " << length;
+    }
+}
+
 TEST_F(MaskEdit, MovesAndDeletesByPositions) {
     struct Step {
         WORD Key;

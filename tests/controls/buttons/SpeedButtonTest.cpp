@@ -186,6 +186,18 @@ TEST_F(SpeedButton, KeysClickOnTheirWayDown) {
     EXPECT_FALSE(button.GetDown());
 }
 
+TEST_F(SpeedButton, StaysDownInItsGroupWhenAKeyPressedElsewhereIsReleasedHere) {
+    TModalSpeedButton& other = AddButton(80);
+    button.SetGroupIndex(1);
+    other.SetGroupIndex(1);
+    button.SetDown(true);
+    button.SetFocus();
+    for (const WORD key : {VK_RETURN, VK_SPACE}) {
+        ReleaseKey(key);
+        EXPECT_TRUE(button.GetDown()) << key;
+    }
+}
+
 TEST_F(SpeedButton, ComesUpWhenTheReleaseGoesElsewhere) {
     button.SetFocus();
     button.OnClick = ShowDialog;

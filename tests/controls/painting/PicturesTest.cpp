@@ -6,13 +6,20 @@
 namespace kv {
 namespace {
 
-/// From black to red.
+/// From black to orange, over a green that no step of it has.
 struct Gradient : TBitmap {
     Gradient(TGradientDirection direction, int width, int height, BYTE colorSteps = 1)
         : TBitmap{width, height} {
-        PaintGradient(Canvas(), Rect(), direction, clBlack, clRed, colorSteps);
+        Canvas().FillRect(Rect(), clLime);
+        PaintGradient(Canvas(), Rect(), direction, clBlack, Rgb(255, 128, 64), colorSteps);
     }
     int At(int x, int y) { return RedOf(Canvas().GetPixel(x, y)); }
+    /// Green and blue keep to a half and a quarter of red, give or take what each channel rounds off.
+    bool IsOnTheWay(int x, int y) {
+        const TColor color = Canvas().GetPixel(x, y);
+        const int red = RedOf(color);
+        return std::abs(2 * GreenOf(color) - red) <= 3 && std::abs(4 * BlueOf(color) - red) <= 6;
+    }
 };
 
 TEST(Gradient, StepsFromTheStopColourAndEndsOneStepShort) {
@@ -43,19 +50,20 @@ TEST(Gradient, RunsInEachDirection) {
     }
 }
 
-TEST(Gradient, HasNoSeamsAndEndsAtAnySize) {
+TEST(Gradient, CoversItsAreaWithoutSeamsAtAnySize) {
     for (int direction = gdDiagonalUp; direction <= gdBigSquareBox; ++direction) {
         for (const TSize size :
              {TSize{0, 0}, {1, 1}, {1, 20}, {20, 2}, {3, 3}, {60, 60}, {61, 63}, {62, 61}, {63, 62}}) {
             Gradient gradient{TGradientDirection(direction), size.cx, size.cy};
-            int jump = 0;
+            int astray = 0, jump = 0;
             for (int y = 0; y < size.cy; ++y) {
                 for (int x = 0; x < size.cx; ++x) {
-                    ASSERT_EQ(GreenOf(gradient.Canvas().GetPixel(x, y)), 0) << direction;
-                    jump = std::max(jump, std::abs(gradient.At(x, y) -
-                                                   gradient.At(std::max(x - 1, 0), std::max(y - 1, 0))));
+                    astray += !gradient.IsOnTheWay(x, y);
+                    if (x > 0) jump = std::max(jump, std::abs(gradient.At(x, y) - gradient.At(x - 1, y)));
+                    if (y > 0) jump = std::max(jump, std::abs(gradient.At(x, y) - gradient.At(x, y - 1)));
                 }
             }
+            EXPECT_EQ(astray, 0) << direction << " at " << size.cx << " by " << size.cy;
             EXPECT_TRUE(size.cx < 60 || jump < 40) << direction << " at width " << size.cx << ": " << jump;
         }
     }

@@ -113,6 +113,7 @@ TEST_F(GridPanel, MakesRoomForASpanAlongEitherAxis) {
         {"AB/C.", Along, 0, 2, "AAB/C..", "AB/C."},
         {"ABC", Along, 0, 2, "AABC", "ABC"},
         {"ABB.", Along, 0, 3, "AAABB", "ABB."},
+        {"ABBC", Along, 0, 2, "AABBC", "ABBC"},
         {"AB/..", Across, 0, 2, "AA/B.", "AB/.."},
         {"AB/CD/..", Across, 0, 2, "AA/BC/D.", "AB/CD/.."},
         {"AB/C./..", Across, 1, 2, "A./BB/C.", "A./BC/.."},
@@ -140,6 +141,13 @@ TEST_F(GridPanel, AddsAndDropsARowForWhatFlowsOver) {
     EXPECT_EQ(grid.RowCollection().GetItemAttr(1, 2), "Auto");
     items[0].SetColumnSpan(1);
     EXPECT_EQ(Picture(), "AB/CD");
+
+    // A row for each control that flows past the last one, though both fit in one.
+    Build(kHorizontal, "ABC.");
+    items[0].SetColumnSpan(4);
+    EXPECT_EQ(Picture(), "AAAA/BC../....");
+    items[0].SetColumnSpan(1);
+    EXPECT_EQ(Picture(), "ABC.");
 }
 
 TEST_F(GridPanel, RefusesWithoutChangingAnything) {
