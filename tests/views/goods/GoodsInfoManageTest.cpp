@@ -15,6 +15,8 @@ using testing::Contains;
 using testing::ElementsAre;
 
 constexpr char kAllGoods[] = "GetGoodsInfoByCodeOrName()";
+constexpr char kIssueInfo[] = "GetIssueBasicInfo()";
+constexpr char kAppType[] = "GetAppType()";
 
 class Goods : public CatalogueTest<TFrm_GoodsInfoManage> {
 protected:
@@ -196,7 +198,7 @@ TEST_F(Goods, AreAddedAndChangedInTheEditDialog) {
         }};
         Click(*view->btnNewlyAdd);
     }
-    EXPECT_CALLS("GenerateGoodsCode()");
+    EXPECT_CALLS(kIssueInfo, kAppType, "GenerateGoodsCode()");
     EXPECT_EQ(handed, "0; 01; 免税,简易征收; 免税=1,不征税=2; ||||0|0|0|||||||");
     EXPECT_TRUE(view->CoverRequested());
 
@@ -327,16 +329,18 @@ TEST_F(Goods, TemplateIsTheGoodsOne) {
 TEST_F(Goods, HandTheirUncodedNamesOnceToIntelligentCoding) {
     OpenQuietly();
     Click(*view->btnAutoAssignCode);
-    EXPECT_CALLS("SetUnassignedCodeHwmcList([=SUM(A1), 不锈钢保温杯, 夾子, 奱子])", "ShowModal()");
+    EXPECT_CALLS(kIssueInfo, kAppType, "SetUnassignedCodeHwmcList([=SUM(A1), 不锈钢保温杯, 夾子, 奱子])",
+                 "ShowModal()");
 
     host.Answer("ShowModal", mrOk);
     host.AppType = "05";
     Click(*view->btnAutoAssignCode);
-    EXPECT_CALLS("SetUnassignedCodeHwmcList([不锈钢保温杯, 夾子])", "ShowModal()", kAllGoods);
+    EXPECT_CALLS(kIssueInfo, kAppType, "SetUnassignedCodeHwmcList([不锈钢保温杯, 夾子])", "ShowModal()",
+                 kAllGoods);
 
     host.AppType = std::nullopt;
     Click(*view->btnAutoAssignCode);
-    EXPECT_CALLS();
+    EXPECT_CALLS(kIssueInfo);
 }
 
 TEST_F(Goods, IntelligentCodingNeedsUncodedGoods) {
@@ -344,7 +348,7 @@ TEST_F(Goods, IntelligentCodingNeedsUncodedGoods) {
     List(MakeDataSet(fields, {{"甲", "1", ""}, {"乙", "2", "B"}}));
     OpenQuietly();
     Click(*view->btnAutoAssignCode);
-    EXPECT_CALLS("ShowInfo(商品列表中未找到需要赋码的商品。)");
+    EXPECT_CALLS(kIssueInfo, kAppType, "ShowInfo(商品列表中未找到需要赋码的商品。)");
 
     List(MakeDataSet(fields));
     Click(*view->btnSearch);
@@ -381,8 +385,12 @@ TEST_F(Goods, AreCodedInABatchWithThePickedCode) {
     };
     const auto batch = [&](const char* appType) {
         return std::vector<String>{
-            "Progress.Show()", kProgress,
-            Format("BatchAssignCode([11, 13], 1090112010000000000, 绿茶饮料, 免税, %s)", appType), kAllGoods,
+            kIssueInfo,
+            kAppType,
+            "Progress.Show()",
+            kProgress,
+            Format("BatchAssignCode([11, 13], 1090112010000000000, 绿茶饮料, 免税, %s)", appType),
+            kAllGoods,
             "Progress.Close()"};
     };
     struct Case {
@@ -390,7 +398,7 @@ TEST_F(Goods, AreCodedInABatchWithThePickedCode) {
         TStringDynArray Calls;
     };
     TStringDynArray unknown = batch("");
-    unknown.insert(unknown.begin(), "ShowError(基础信息接口获取失败！)");
+    unknown[1] = "ShowError(基础信息接口获取失败！)";
     for (const Case& test : {Case{"01", batch("01")}, Case{"05", batch("05")}, Case{std::nullopt, unknown}}) {
         host.AppType = test.AppType;
         const WhenModal picked = pickFirst();
@@ -407,7 +415,7 @@ TEST_F(Goods, AreCodedInABatchWithThePickedCode) {
     host.Fail("BatchAssignCode");
     const WhenModal picked = pickFirst();
     Click(*view->btnBatchAssignCode);
-    EXPECT_CALLS(kQuery, "Progress.Show()", kProgress,
+    EXPECT_CALLS(kQuery, kIssueInfo, kAppType, "Progress.Show()", kProgress,
                  "BatchAssignCode([11, 13], 1090112010000000000, 绿茶饮料, 免税, 01)", "Progress.Close()",
                  "ShowException(业务错误)");
 }
