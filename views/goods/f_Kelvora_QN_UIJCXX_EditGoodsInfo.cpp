@@ -160,6 +160,7 @@ void TFrm_EditGoodsInfo::ShowGoods() {
     }
     cbbYHLX->SetItemIndex(IndexOf(cbbYHLX->Items(), goods.GetYHZCDM()));
     FLoadedSSFLBM = goods.GetSSFLBM();
+    FExternalCodeSSFLBM = FLoadedSSFLBM;
 }
 
 void TFrm_EditGoodsInfo::ShowExternalSoftwareFields() {
@@ -287,17 +288,19 @@ void TFrm_EditGoodsInfo::SaveGoods(const String& suffix) {
 
 void TFrm_EditGoodsInfo::UpdateExternalCode() {
     IQN_JCXX_SPXX& goods = *Goods;
-    const bool reclassified = goods.GetSSFLBM() != FLoadedSSFLBM;
-    if (edtSSFLBM->GetText().size() == kTaxClassCodeLength && (reclassified || goods.GetBWSPFLBM().empty())) {
+    if (edtSSFLBM->GetText().size() == kTaxClassCodeLength &&
+        (goods.GetSSFLBM() != FLoadedSSFLBM || goods.GetBWSPFLBM().empty())) {
         String code;
         if (RequestExternalCode(code)) {
             goods.SetBWSPFLBM(code);
+            FExternalCodeSSFLBM = goods.GetSSFLBM();
             return;
         }
     }
     // A code made under a classification that the goods no longer has would put its invoices under that one.
     // Picking the code of the software's own that the goods already has changes nothing.
-    if (reclassified && goods.GetBWSPFLBM() != goods.GetSSFLBM()) goods.SetBWSPFLBM({});
+    if (goods.GetSSFLBM() != FExternalCodeSSFLBM && goods.GetBWSPFLBM() != goods.GetSSFLBM())
+        goods.SetBWSPFLBM({});
 }
 
 bool TFrm_EditGoodsInfo::RequestExternalCode(String& code) {

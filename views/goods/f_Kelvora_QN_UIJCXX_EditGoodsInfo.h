@@ -67,6 +67,8 @@ private:
     String FCodedName;
     /// The classification that the record had when it was loaded.
     String FLoadedSSFLBM;
+    /// The classification under which 百旺开票软件 made the record's code of its own.
+    String FExternalCodeSSFLBM;
 };
 
 }  // namespace kv
