@@ -88,6 +88,26 @@ TEST_F(Goods, LoadOnEveryShowAndForEachCompany) {
     EXPECT_CALLS("GetDiscountKinds()", kAllGoods);
 }
 
+TEST_F(Goods, OfTheLastCompanyAreGoneWhileTheNextFailsToLoad) {
+    OpenQuietly();
+    Click(*view->chkSelectAll);
+    host.Nsrsbh = "2";
+    host.Fail("GetGoodsInfoByCodeOrName");
+    view->RefreshCompany();
+    EXPECT_CALLS(kAllGoods, "ShowException(业务错误)");
+    EXPECT_TRUE(Column(1).empty());
+    EXPECT_FALSE(view->chkSelectAll->GetChecked());
+    Click(*view->btnDelete);
+    EXPECT_CALLS("ShowInfo(请选择要删除的商品信息。)");
+
+    // Until a load works, the list is loaded again for the same company.
+    view->RefreshCompany();
+    EXPECT_CALLS(kAllGoods);
+    EXPECT_EQ(Column(1).size(), 5u);
+    view->RefreshCompany();
+    EXPECT_CALLS();
+}
+
 TEST_F(Goods, StillLoadWithoutKindsOfPolicy) {
     view->PreferentialdutyKinds = nullptr;
     host.Fail("GetDiscountKinds");
