@@ -4,7 +4,7 @@ namespace kv {
 namespace {
 
 constexpr TSize kSize{474, 333};
-constexpr TColor kSearchFace = Rgb(0x41, 0x8A, 0xCA);
+constexpr TColor kSearchFace = Rgb(0x41, 0x8B, 0xCA);
 constexpr TSize kSearchButton{125, 35};
 
 // Two columns of fields, the second with room for the longest caption.

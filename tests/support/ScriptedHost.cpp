@@ -247,11 +247,9 @@ struct TAccounts : Scripted<IQNAccountMgr> {
     bool SetWDMC(Text nsrsbh, Text name) override { return Call<bool>(__func__, nsrsbh, name); }
 };
 
-/// An item of any of the lists of kinds, and the issuing settings.
-struct TKind
-    : KVImplements<TKVInterfacedObject, IThirdpartyAppKindItem, IPreferentialdutyKindItem, IIssueBasicInfo> {
+/// An item of either list of kinds.
+struct TKind : KVImplements<TKVInterfacedObject, IThirdpartyAppKindItem, IPreferentialdutyKindItem> {
     explicit TKind(std::array<String, 3> values) : values{std::move(values)} {}
-    String GetAppType() override { return GetAppCode(); }
     String GetAppKindCode() override { return GetKindCode(); }
     String GetAppKindName() override { return GetKindName(); }
     String GetAppCode() override { return values[0]; }
@@ -278,6 +276,14 @@ struct TDutyKinds : Scripted<IPreferentialdutyKinds> {
     }
 };
 
+/// The issuing settings, with the application type of the moment that they were asked for.
+struct TIssueInfo : Scripted<IIssueBasicInfo> {
+    TIssueInfo(ScriptedHost& host, String appType) : Scripted{host}, appType{std::move(appType)} {}
+    String GetAppType() override { return Call(__func__), appType; }
+
+    String appType;
+};
+
 struct TBasicInfo : Scripted<IBasicInfoOperator> {
     using Scripted::Scripted;
     DataSet GetBillTypeInfo() override { return Call<DataSet>(__func__); }
@@ -285,8 +291,9 @@ struct TBasicInfo : Scripted<IBasicInfoOperator> {
     DataSet GetBasicInfo() override { return Call<DataSet>(__func__); }
     DataSet GetThirdpartyAppInfo(Text nsrsbh) override { return Call<DataSet>(__func__, nsrsbh); }
     Ref<IIssueBasicInfo> GetIssueBasicInfo() override {
-        if (!Read(__func__).AppType) return nullptr;
-        return MakeRef<TKind>(std::array<String, 3>{*host.AppType});
+        Call(__func__);
+        if (!host.AppType) return nullptr;
+        return MakeRef<TIssueInfo>(host, *host.AppType);
     }
     Ref<IGoodsListPrintParameters> GetGoodsListPrintParameters() override {
         return Read(__func__).PrintInfoSet ? MakeRef<TStorage>(host) : nullptr;

@@ -72,8 +72,7 @@ void TCatalogueView::btnModifyClick() {
 void TCatalogueView::btnDeleteClick() {
     if (!HasTickedRows()) return MsgDialogBox->ShowInfo(texts_.NothingToDelete);
     if (MsgDialogBox->ShowConfirm(texts_.ConfirmDelete) != kAnswerYes) return;
-    ShowingRefusal([this] {
-        const ProgressScope progress{ProgressBar, "正在执行删除操作..."};
+    ShowingProgress("正在执行删除操作...", [this] {
         DeleteTickedRows();
         Reload();
         frame_->chkSelectAll->SetChecked(false);
@@ -83,8 +82,7 @@ void TCatalogueView::btnDeleteClick() {
 void TCatalogueView::btnImportClick() {
     const std::optional<String> fileName = ChooseImportFile();
     if (!fileName) return;
-    const ProgressScope progress{ProgressBar, "正在执行导入操作..."};
-    ShowingRefusal([&] {
+    ShowingProgress("正在执行导入操作...", [&] {
         int successCount = 0, failCount = 0;
         ImportFile(*fileName, successCount, failCount);
         MsgDialogBox->ShowInfo(Format(texts_.Imported, successCount, failCount));

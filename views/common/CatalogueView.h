@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/services/ServiceHelpers.h"
 #include "framework/services/f_Kelvora_MsgMgr_Common.h"
 #include "framework/view/f_Kelvora_QN_UIView_UIViewForm.h"
 #include "resources/layouts/CatalogueLayout.h"
@@ -46,6 +47,15 @@ protected:
         } catch (const KVMsgException& error) {
             MsgDialogBox->ShowException(error);
         }
+    }
+
+    /// Runs a long `action` under the progress window, which has closed by the time a refusal is shown.
+    template <class Action>
+    void ShowingProgress(const String& text, Action&& action) {
+        ShowingRefusal([&] {
+            const ProgressScope progress{ProgressBar, text};
+            action();
+        });
     }
 
     /// Repeats the last query.

@@ -18,17 +18,16 @@ const std::vector<TComboItem> kTaxRates{
 constexpr char kZeroRate[] = "零税率";
 constexpr char kExempt[] = "免税";
 constexpr char kUntaxed[] = "不征税";
-/// From 5% on, goods of 百旺开票软件 take this exemption type by default.
-constexpr int kLastFullRate = 5;
-constexpr int kDefaultExemption = 3;
+constexpr char kReducedRate[] = "1.5%";
 
 /// What a zero rate means in `YHSLVBZ`.
 constexpr char kExemptFlag[] = "1";
 constexpr char kUntaxedFlag[] = "2";
 constexpr char kNoExemptionFlag[] = "0";
 
-constexpr char kReducedRate[] = "1.5%";
-
+/// From 5% on, goods of 百旺开票软件 take this exemption type by default.
+constexpr int kLastFullRate = 5;
+constexpr int kDefaultExemption = 3;
 // The lengths of a classification code, and of the code that 百旺开票软件 makes of its own under one.
 constexpr std::size_t kTaxClassCodeLength = 19;
 constexpr std::size_t kExternalCodeLength = 21;
@@ -82,10 +81,6 @@ void TFrm_EditGoodsInfo::FormCreate() {
     edtSPMC->OnChange = Handler(this, &TFrm_EditGoodsInfo::edtSPMCChange);
 }
 
-bool TFrm_EditGoodsInfo::IsBaiWang() const {
-    return SameText(AppType, kAppTypeBaiWang);
-}
-
 void TFrm_EditGoodsInfo::FillTaxRates() {
     FillCombo(*cbbTaxRate, kTaxRates, 0);
 }
@@ -100,14 +95,6 @@ void TFrm_EditGoodsInfo::SetPreferenceTypesText(const String& text) {
     parts.SetCommaText(StringReplace(text, "、", ",", {rfReplaceAll}));
     cbbYHLX->SetEnabled(true);
     FillCombo(*cbbYHLX, TrimmedItems(parts), parts.Count() > 0 ? 0 : -1);
-}
-
-void TFrm_EditGoodsInfo::FillExemptionTypes() {
-    std::vector<TComboItem> kinds;
-    if (ExemptionKinds)
-        for (int i = 0; i < ExemptionKinds->Count(); ++i)
-            kinds.push_back({ExemptionKinds->NameAt(i), ExemptionKinds->ValueAt(i)});
-    FillCombo(*cbbMSLX, kinds, 0);
 }
 
 void TFrm_EditGoodsInfo::EnableTaxFields(bool on) {
@@ -131,7 +118,7 @@ void TFrm_EditGoodsInfo::DoAfterShow() {
             MsgDialogBox->ShowException(error);
         }
     }
-    if (IsBaiWang()) ShowExternalSoftwareFields();
+    ShowExternalSoftwareFields();
 }
 
 void TFrm_EditGoodsInfo::ShowGoods() {
@@ -160,17 +147,7 @@ void TFrm_EditGoodsInfo::ShowGoods() {
     }
     cbbYHLX->SetItemIndex(IndexOf(cbbYHLX->Items(), goods.GetYHZCDM()));
     FLoadedSSFLBM = goods.GetSSFLBM();
-}
-
-void TFrm_EditGoodsInfo::ShowExternalSoftwareFields() {
-    lblMSLX->SetVisible(true);
-    cbbMSLX->SetVisible(true);
-    FillExemptionTypes();
-    if (EditMode != omModify) return;
-    edtSPMC->SetReadOnly(true);
-    if (Goods->GetBWSPFLBM().size() == kExternalCodeLength) EnableTaxFields(false);
-    if (SameText(Goods->GetYHSLVBZ(), kNoExemptionFlag)) Goods->SetYHSLVBZ({});
-    cbbMSLX->SetItemIndex(IndexOf(cbbMSLX->RelateItems(), Goods->GetYHSLVBZ()));
+    FExternalCodeSSFLBM = FLoadedSSFLBM;
 }
 
 void TFrm_EditGoodsInfo::btnHelpClick() {
@@ -192,25 +169,7 @@ void TFrm_EditGoodsInfo::TakeTaxClass(const TFrm_SelectGoodsTaxClass& picker) {
     cbbMSLX->SetItemIndex(IndexOf(cbbMSLX->RelateItems(), picker.SelectedYHSLVBZ));
     if (SameText(picker.SelectedYHSM, kReducedLevy)) cbbTaxRate->SetEnabled(false);
     SelectRate(picker.SelectedRate == "0%" ? String{kZeroRate} : picker.SelectedRate);
-    if (!IsBaiWang()) return;
-    FCodedName = TrimmedText(edtSPMC);
-    if (edtSSFLBM->GetText().size() == kExternalCodeLength) EnableTaxFields(false);
-}
-
-void TFrm_EditGoodsInfo::edtSPMCChange() {
-    if (EditMode != omAdd || !IsBaiWang()) return;
-    if (TrimmedText(edtSSFLBM).empty() || TrimmedText(edtSPMC) == FCodedName) return;
-    // The code was made for the name as it was.
-    edtSSFLBM->SetText({});
-    edtSSFLMC->SetText({});
-    chkXSYHZC->SetChecked(false);
-    cbbYHLX->SetItemIndex(-1);
-    cbbTaxRate->SetItemIndex(0);
-    cbbMSLX->SetItemIndex(0);
-}
-
-void TFrm_EditGoodsInfo::cbbTaxRateChange() {
-    cbbMSLX->SetItemIndex(cbbTaxRate->GetItemIndex() > kLastFullRate ? kDefaultExemption : 0);
+    TakeExternalSoftwareTaxClass();
 }
 
 void TFrm_EditGoodsInfo::btnSaveClick() {
@@ -274,30 +233,90 @@ void TFrm_EditGoodsInfo::FillGoods() {
 
 void TFrm_EditGoodsInfo::SaveGoods(const String& suffix) {
     ProgressScope progress{ProgressBar, "正在保存商品信息..."};
-    if (IsBaiWang()) {
-        // Without an exemption type to take, the rate says what a zero rate means.
-        if (cbbMSLX->GetItemIndex() >= 0) Goods->SetYHSLVBZ(cbbMSLX->SelectedRelateItem());
-        UpdateExternalCode();
-    }
+    FillExternalSoftwareFields();
     GoodsManager->SaveSPXXToDB(Goods, EditMode);
     MsgDialogBox->ShowInfo("保存成功" + suffix);
     progress.Close();
     ModalResult = mrOk;
 }
 
+// 百旺开票软件, the invoicing software of application type "05", adds to a goods an exemption type beside
+// its rate, and a code of its own (BWSPFLBM, 21 characters) made under a 19-character classification:
+// - The exemption types show, and the rate proposes one.
+// - A stored goods keeps its name; one that has the software's code keeps its tax fields as they are.
+// - A picked classification belongs to the name of that moment: a new goods renamed afterwards loses it.
+//   A picked code of the software's own keeps the tax fields as they are.
+// - Saving takes the exemption type's flag, and asks the software for a code when the goods is newly
+//   classified or has none. A code made under another classification than the goods has is dropped.
+
+bool TFrm_EditGoodsInfo::IsBaiWang() const {
+    return SameText(AppType, kAppTypeBaiWang);
+}
+
+void TFrm_EditGoodsInfo::ShowExternalSoftwareFields() {
+    if (!IsBaiWang()) return;
+    lblMSLX->SetVisible(true);
+    cbbMSLX->SetVisible(true);
+    FillExemptionTypes();
+    if (EditMode != omModify) return;
+    edtSPMC->SetReadOnly(true);
+    if (Goods->GetBWSPFLBM().size() == kExternalCodeLength) EnableTaxFields(false);
+    if (SameText(Goods->GetYHSLVBZ(), kNoExemptionFlag)) Goods->SetYHSLVBZ({});
+    cbbMSLX->SetItemIndex(IndexOf(cbbMSLX->RelateItems(), Goods->GetYHSLVBZ()));
+}
+
+void TFrm_EditGoodsInfo::FillExemptionTypes() {
+    std::vector<TComboItem> kinds;
+    if (ExemptionKinds)
+        for (int i = 0; i < ExemptionKinds->Count(); ++i)
+            kinds.push_back({ExemptionKinds->NameAt(i), ExemptionKinds->ValueAt(i)});
+    FillCombo(*cbbMSLX, kinds, 0);
+}
+
+void TFrm_EditGoodsInfo::cbbTaxRateChange() {
+    cbbMSLX->SetItemIndex(cbbTaxRate->GetItemIndex() > kLastFullRate ? kDefaultExemption : 0);
+}
+
+void TFrm_EditGoodsInfo::TakeExternalSoftwareTaxClass() {
+    if (!IsBaiWang()) return;
+    FCodedName = TrimmedText(edtSPMC);
+    if (edtSSFLBM->GetText().size() == kExternalCodeLength) EnableTaxFields(false);
+}
+
+void TFrm_EditGoodsInfo::edtSPMCChange() {
+    if (EditMode != omAdd || !IsBaiWang()) return;
+    if (TrimmedText(edtSSFLBM).empty() || TrimmedText(edtSPMC) == FCodedName) return;
+    // The code was made for the name as it was.
+    edtSSFLBM->SetText({});
+    edtSSFLMC->SetText({});
+    chkXSYHZC->SetChecked(false);
+    cbbYHLX->SetItemIndex(-1);
+    cbbTaxRate->SetItemIndex(0);
+    cbbMSLX->SetItemIndex(0);
+}
+
+void TFrm_EditGoodsInfo::FillExternalSoftwareFields() {
+    if (!IsBaiWang()) return;
+    // Without an exemption type to take, the rate says what a zero rate means.
+    if (cbbMSLX->GetItemIndex() >= 0) Goods->SetYHSLVBZ(cbbMSLX->SelectedRelateItem());
+    UpdateExternalCode();
+}
+
 void TFrm_EditGoodsInfo::UpdateExternalCode() {
     IQN_JCXX_SPXX& goods = *Goods;
-    const bool reclassified = goods.GetSSFLBM() != FLoadedSSFLBM;
-    if (edtSSFLBM->GetText().size() == kTaxClassCodeLength && (reclassified || goods.GetBWSPFLBM().empty())) {
+    if (edtSSFLBM->GetText().size() == kTaxClassCodeLength &&
+        (goods.GetSSFLBM() != FLoadedSSFLBM || goods.GetBWSPFLBM().empty())) {
         String code;
         if (RequestExternalCode(code)) {
             goods.SetBWSPFLBM(code);
+            FExternalCodeSSFLBM = goods.GetSSFLBM();
             return;
         }
     }
     // A code made under a classification that the goods no longer has would put its invoices under that one.
     // Picking the code of the software's own that the goods already has changes nothing.
-    if (reclassified && goods.GetBWSPFLBM() != goods.GetSSFLBM()) goods.SetBWSPFLBM({});
+    if (goods.GetSSFLBM() != FExternalCodeSSFLBM && goods.GetBWSPFLBM() != goods.GetSSFLBM())
+        goods.SetBWSPFLBM({});
 }
 
 bool TFrm_EditGoodsInfo::RequestExternalCode(String& code) {

@@ -35,21 +35,16 @@ protected:
 private:
     void DoAfterShow();
     void ShowGoods();
-    void ShowExternalSoftwareFields();
-    bool IsBaiWang() const;
 
     void FillTaxRates();
     void FillPreferenceTypes();
     /// Offers the preferences of a classification, given as one text.
     void SetPreferenceTypesText(const String& text);
-    void FillExemptionTypes();
     void EnableTaxFields(bool on);
     void SelectRate(const String& text);
 
     void btnHelpClick();
     void TakeTaxClass(const TFrm_SelectGoodsTaxClass& picker);
-    void edtSPMCChange();
-    void cbbTaxRateChange();
     void chkXSYHZCClick() { cbbYHLX->SetEnabled(chkXSYHZC->GetChecked()); }
     void btnCloseClick() { ModalResult = mrCancel; }
 
@@ -58,6 +53,16 @@ private:
     bool CheckInput(String& suffix);
     void FillGoods();
     void SaveGoods(const String& suffix);
+
+    // What 百旺开票软件 adds to the steps above. For another application type these do nothing, or change
+    // only the exemption types, which stay hidden.
+    bool IsBaiWang() const;
+    void ShowExternalSoftwareFields();
+    void FillExemptionTypes();
+    void cbbTaxRateChange();
+    void TakeExternalSoftwareTaxClass();
+    void edtSPMCChange();
+    void FillExternalSoftwareFields();
     /// Gives a new or newly classified goods the code that 百旺开票软件 makes of its own, or none.
     void UpdateExternalCode();
     /// Asks 百旺开票软件 for a code of its own under the goods' classification; false when it made none.
@@ -67,6 +72,8 @@ private:
     String FCodedName;
     /// The classification that the record had when it was loaded.
     String FLoadedSSFLBM;
+    /// The classification under which 百旺开票软件 made the record's code of its own.
+    String FExternalCodeSSFLBM;
 };
 
 }  // namespace kv

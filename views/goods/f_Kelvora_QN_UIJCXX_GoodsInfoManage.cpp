@@ -217,8 +217,7 @@ void TFrm_GoodsInfoManage::btnBatchAssignCodeClick() {
     if (!choice) return;
 
     const String appType = GetAppType();
-    ShowingRefusal([&] {
-        const ProgressScope progress{ProgressBar, "正在进行批量赋码..."};
+    ShowingProgress("正在进行批量赋码...", [&] {
         GoodsManager->BatchAssignCode(ids, choice->Code, choice->Name, choice->Preference, appType);
         ReloadGoods();
     });

@@ -33,6 +33,7 @@ protected:
     /// The calls of an update that the business layer accepts, up to the question about uncoded goods.
     static std::vector<String> UpdateCalls(const String& time) {
         return {"GetLatestUpdateTime()",
+                "GetIssueBasicInfo()",
                 "Progress.Show()",
                 "Progress.SetText(正在更新商品和服务税收分类编码信息...)",
                 "UpdateGoodsTaxClassCodingInfo(True)",
@@ -90,56 +91,77 @@ TEST_F(TaxClassPage, QueriesWithItsFiltersWhereThePlaceholderCountsAsNothing) {
 }
 
 TEST_F(TaxClassPage, SortsLengthsAndRatesAsNumbersAndTextsWhateverTheirCase) {
-    const std::pair<int, TStringDynArray> cases[] = {
+    const std::pair<int, TStringDynArray> numbers[] = {
         {2, {"1010", "2010", "1010101020000000000"}},
         {5, {"1010", "2010", "1010101020000000000"}},
         {3, {"2010", "1010101020000000000", "1010"}},
-        {1, {"1010", "1010101020000000000", "2010"}},
     };
-    for (const auto& [column, codes] : cases) {
+    for (const auto& [column, codes] : numbers) {
+        ClickCaption(*page->vstGoodsInfo, column);
+        EXPECT_EQ(Column(1), codes) << column;
+    }
+
+    // Compared byte by byte, capitals would come before every small letter.
+    StoreData(
+        "GetGoodsTaxClassInfo",
+        MakeDataSet({"SPBM", "SPMC", "GJZ"}, {{"B1", "ab", "Ba"}, {"a2", "AC", "ab"}, {"C3", "Ba", "AC"}}));
+    Click(*page->btnSeek);
+    const std::pair<int, TStringDynArray> texts[] = {
+        {1, {"a2", "B1", "C3"}},
+        {3, {"B1", "a2", "C3"}},
+        {8, {"a2", "C3", "B1"}},
+    };
+    for (const auto& [column, codes] : texts) {
         ClickCaption(*page->vstGoodsInfo, column);
         EXPECT_EQ(Column(1), codes) << column;
     }
 }
 
 TEST_F(TaxClassPage, UpdatesOnlyWhenADayHasPassedUnlessTheSoftwareIsBaiWang) {
+    // Only within a day of the last update does the application type matter.
     const struct {
         String LastUpdate;
-        std::optional<String> AppType;
+        String AppType;
+        bool Asked;
         bool Updates;
     } cases[] = {
-        {"", "01", true},
-        {"2026-12-28 13:00:00", "05", true},
-        {"2026-12-28 13:00:00", "01", false},
-        {"2026-12-28 12:00:00", "01", true},
-        {"2026-12-28 11:00:00", "01", true},
-        {"2026-12-29 11:00:00", "05", true},
-        {"2026-12-29 11:59:59", "01", false},
-        {"2026-12-29 12:00:01", "01", true},
-        {"2027-06-01 08:00:00", "01", true},
-        {"不是时间", "01", true},
+        {"", "01", false, true},
+        {"2026-12-28 13:00:00", "05", true, true},
+        {"2026-12-28 13:00:00", "01", true, false},
+        {"2026-12-28 12:00:00", "01", false, true},
+        {"2026-12-28 11:00:00", "01", false, true},
+        {"2026-12-29 11:00:00", "05", true, true},
+        {"2026-12-29 11:59:59", "01", true, false},
+        {"2026-12-29 12:00:01", "01", false, true},
+        {"2027-06-01 08:00:00", "01", false, true},
+        {"不是时间", "01", false, true},
     };
     host.Answer("UpdateGoodsTaxClassCodingInfo", true);
     host.TakeCalls();
-    for (const auto& [lastUpdate, appType, updates] : cases) {
-        SCOPED_TRACE(lastUpdate + " " + appType.value_or(""));
+    for (const auto& [lastUpdate, appType, asked, updates] : cases) {
+        SCOPED_TRACE(lastUpdate + " " + appType);
         host.Answer("GetLatestUpdateTime", lastUpdate);
         host.AppType = appType;
         Click(*page->btnUpdate);
-        if (updates)
-            EXPECT_EQ(host.TakeCalls(), UpdateCalls("2026-12-29 12:00:00"));
-        else
-            EXPECT_CALLS("GetLatestUpdateTime()", "ShowInfo(已是税局发布的最新版本，无需更新。)");
+        std::vector<String> expected{"GetLatestUpdateTime()", "GetIssueBasicInfo()"};
+        if (asked) expected.push_back("GetAppType()");
+        if (updates) {
+            const std::vector<String> update = UpdateCalls("2026-12-29 12:00:00");
+            expected.insert(expected.end(), update.begin() + 2, update.end());
+        } else {
+            expected.push_back("ShowInfo(已是税局发布的最新版本，无需更新。)");
+        }
+        EXPECT_EQ(host.TakeCalls(), expected);
     }
 
     host.AppType = std::nullopt;
     Click(*page->btnUpdate);
-    EXPECT_CALLS("GetLatestUpdateTime()", "ShowInfo(基础信息接口未注入。)");
+    EXPECT_CALLS("GetLatestUpdateTime()", "GetIssueBasicInfo()", "ShowInfo(基础信息接口未注入。)");
 }
 
 TEST_F(TaxClassPage, ReportsAFailedUpdateAndClosesTheProgressWindowAlways) {
     host.TakeCalls();
-    const std::vector<String> started{"GetLatestUpdateTime()", "Progress.Show()",
+    const std::vector<String> started{"GetLatestUpdateTime()", "GetIssueBasicInfo()", "Progress.Show()",
                                       "Progress.SetText(正在更新商品和服务税收分类编码信息...)",
                                       "UpdateGoodsTaxClassCodingInfo(True)"};
     auto then = [&](std::initializer_list<String> rest) {

@@ -433,11 +433,24 @@ TEST_F(EditBaiWangGoods, RequestsItsOwnCodeForANewClassification) {
                     "HSJBZ=0, SSFLBM=1090112010000000000, SSFLMC=茶饮料, XSYHZC=Y, YHZCDM=简易征收, "
                     "YHSLVBZ=3, BWSPFLBM=109011201000000000001}, 0)",
                     "ShowInfo(保存成功)", "Progress.Close()"));
+}
 
-    // Refused, the goods keeps the code that it had.
-    view->Goods->SetBWSPFLBM({});
+TEST_F(EditBaiWangGoods, KeepsTheCodeMadeForItWhenASecondIsRefused) {
+    OpenNew();
+    {
+        const WhenModal picked = Picking({kCode19, "茶饮料", "", 0.13, "Y", "", "简易征收", "3"});
+        Click(*view->btnHelp);
+    }
+    host.Answer("AddBWCustomSSFLBM", true);
+    host.Answer("AddBWCustomSSFLBM.code", kCode21);
+    host.Fail("SaveSPXXToDB");
+    EXPECT_THAT(SaveCalls(), ElementsAre(_, _, StartsWith("AddBWCustomSSFLBM("), StartsWith("SaveSPXXToDB("),
+                                         "Progress.Close()", "ShowException(业务错误)"));
+
+    // Saved again, the goods asks once more, and a refusal leaves it the code made under its classification.
     host.Answer("AddBWCustomSSFLBM", false);
-    EXPECT_THAT(SavedGoods(), Not(testing::HasSubstr("BWSPFLBM")));
+    EXPECT_THAT(SaveCalls(), ElementsAre(_, _, StartsWith("AddBWCustomSSFLBM("),
+                                         testing::HasSubstr(String{"BWSPFLBM="} + kCode21 + "}, 0)"), _, _));
 }
 
 TEST_F(EditBaiWangGoods, KeepsTheCodeOfAnUnchangedClassification) {

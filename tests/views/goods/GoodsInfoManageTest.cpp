@@ -15,6 +15,8 @@ using testing::Contains;
 using testing::ElementsAre;
 
 constexpr char kAllGoods[] = "GetGoodsInfoByCodeOrName()";
+constexpr char kIssueInfo[] = "GetIssueBasicInfo()";
+constexpr char kAppType[] = "GetAppType()";
 
 class Goods : public CatalogueTest<TFrm_GoodsInfoManage> {
 protected:
@@ -84,6 +86,26 @@ TEST_F(Goods, LoadOnEveryShowAndForEachCompany) {
     view->Hide();
     Open();
     EXPECT_CALLS("GetDiscountKinds()", kAllGoods);
+}
+
+TEST_F(Goods, OfTheLastCompanyAreGoneWhileTheNextFailsToLoad) {
+    OpenQuietly();
+    Click(*view->chkSelectAll);
+    host.Nsrsbh = "2";
+    host.Fail("GetGoodsInfoByCodeOrName");
+    view->RefreshCompany();
+    EXPECT_CALLS(kAllGoods, "ShowException(业务错误)");
+    EXPECT_TRUE(Column(1).empty());
+    EXPECT_FALSE(view->chkSelectAll->GetChecked());
+    Click(*view->btnDelete);
+    EXPECT_CALLS("ShowInfo(请选择要删除的商品信息。)");
+
+    // Until a load works, the list is loaded again for the same company.
+    view->RefreshCompany();
+    EXPECT_CALLS(kAllGoods);
+    EXPECT_EQ(Column(1).size(), 5u);
+    view->RefreshCompany();
+    EXPECT_CALLS();
 }
 
 TEST_F(Goods, StillLoadWithoutKindsOfPolicy) {
@@ -196,7 +218,7 @@ TEST_F(Goods, AreAddedAndChangedInTheEditDialog) {
         }};
         Click(*view->btnNewlyAdd);
     }
-    EXPECT_CALLS("GenerateGoodsCode()");
+    EXPECT_CALLS(kIssueInfo, kAppType, "GenerateGoodsCode()");
     EXPECT_EQ(handed, "0; 01; 免税,简易征收; 免税=1,不征税=2; ||||0|0|0|||||||");
     EXPECT_TRUE(view->CoverRequested());
 
@@ -327,16 +349,18 @@ TEST_F(Goods, TemplateIsTheGoodsOne) {
 TEST_F(Goods, HandTheirUncodedNamesOnceToIntelligentCoding) {
     OpenQuietly();
     Click(*view->btnAutoAssignCode);
-    EXPECT_CALLS("SetUnassignedCodeHwmcList([=SUM(A1), 不锈钢保温杯, 夾子, 奱子])", "ShowModal()");
+    EXPECT_CALLS(kIssueInfo, kAppType, "SetUnassignedCodeHwmcList([=SUM(A1), 不锈钢保温杯, 夾子, 奱子])",
+                 "ShowModal()");
 
     host.Answer("ShowModal", mrOk);
     host.AppType = "05";
     Click(*view->btnAutoAssignCode);
-    EXPECT_CALLS("SetUnassignedCodeHwmcList([不锈钢保温杯, 夾子])", "ShowModal()", kAllGoods);
+    EXPECT_CALLS(kIssueInfo, kAppType, "SetUnassignedCodeHwmcList([不锈钢保温杯, 夾子])", "ShowModal()",
+                 kAllGoods);
 
     host.AppType = std::nullopt;
     Click(*view->btnAutoAssignCode);
-    EXPECT_CALLS();
+    EXPECT_CALLS(kIssueInfo);
 }
 
 TEST_F(Goods, IntelligentCodingNeedsUncodedGoods) {
@@ -344,7 +368,7 @@ TEST_F(Goods, IntelligentCodingNeedsUncodedGoods) {
     List(MakeDataSet(fields, {{"甲", "1", ""}, {"乙", "2", "B"}}));
     OpenQuietly();
     Click(*view->btnAutoAssignCode);
-    EXPECT_CALLS("ShowInfo(商品列表中未找到需要赋码的商品。)");
+    EXPECT_CALLS(kIssueInfo, kAppType, "ShowInfo(商品列表中未找到需要赋码的商品。)");
 
     List(MakeDataSet(fields));
     Click(*view->btnSearch);
@@ -381,8 +405,12 @@ TEST_F(Goods, AreCodedInABatchWithThePickedCode) {
     };
     const auto batch = [&](const char* appType) {
         return std::vector<String>{
-            "Progress.Show()", kProgress,
-            Format("BatchAssignCode([11, 13], 1090112010000000000, 绿茶饮料, 免税, %s)", appType), kAllGoods,
+            kIssueInfo,
+            kAppType,
+            "Progress.Show()",
+            kProgress,
+            Format("BatchAssignCode([11, 13], 1090112010000000000, 绿茶饮料, 免税, %s)", appType),
+            kAllGoods,
             "Progress.Close()"};
     };
     struct Case {
@@ -390,7 +418,7 @@ TEST_F(Goods, AreCodedInABatchWithThePickedCode) {
         TStringDynArray Calls;
     };
     TStringDynArray unknown = batch("");
-    unknown.insert(unknown.begin(), "ShowError(基础信息接口获取失败！)");
+    unknown[1] = "ShowError(基础信息接口获取失败！)";
     for (const Case& test : {Case{"01", batch("01")}, Case{"05", batch("05")}, Case{std::nullopt, unknown}}) {
         host.AppType = test.AppType;
         const WhenModal picked = pickFirst();
@@ -407,7 +435,7 @@ TEST_F(Goods, AreCodedInABatchWithThePickedCode) {
     host.Fail("BatchAssignCode");
     const WhenModal picked = pickFirst();
     Click(*view->btnBatchAssignCode);
-    EXPECT_CALLS(kQuery, "Progress.Show()", kProgress,
+    EXPECT_CALLS(kQuery, kIssueInfo, kAppType, "Progress.Show()", kProgress,
                  "BatchAssignCode([11, 13], 1090112010000000000, 绿茶饮料, 免税, 01)", "Progress.Close()",
                  "ShowException(业务错误)");
 }
