@@ -50,15 +50,20 @@ struct Context : Watched<IHostContext> {
     Ref<Values> Store = MakeRef<Values>();
 };
 
+/// The classes that the factory was given, in order, each with the parameters of its constructor.
+TStringDynArray registered;
+
 struct Factory : Watched<IObjectFactory> {
     using Watched::Watched;
     void RegisterClass(TClass type, TObjectConstructor create) override {
+        registered.push_back(type->Name + "()");
         Objects.emplace_back(type, create);
     }
     void RegisterClassWithParams(TClass type, TComponentConstructor create, const TClass* types,
                                  int typesHigh, const std::uint8_t* flags, int flagsHigh) override {
         EXPECT_THAT(std::vector(types, types + typesHigh + 1), ElementsAre(&TComponent::Info));
         EXPECT_THAT(std::vector(flags, flags + flagsHigh + 1), ElementsAre(0));
+        registered.push_back(type->Name + "(" + types[0]->Name + ")");
         Views.emplace_back(type, create);
     }
 
@@ -97,6 +102,7 @@ protected:
     Link() {
         current = this;
         events.clear();
+        registered.clear();
         routines.CompareText = [](StringView first, StringView second) {
             return Note("CompareText"), builtin::CompareText(first, second);
         };
@@ -165,6 +171,14 @@ TEST_F(Link, IsMadeAndUndoneInOrder) {
     EXPECT_EQ(unloaded, handle);
     EXPECT_EQ(application->RefCount(), references);
     EXPECT_EQ(GetMemoryManager(), ownManager);
+}
+
+TEST_F(Link, OffersTheHostItsSixClassesInOrder) {
+    const LibraryHandle module = Load();
+    EXPECT_THAT(registered,
+                ElementsAre("TfrmJcxxMain(TComponent)", "TFrm_GoodsInfoManage(TComponent)",
+                            "TfrmVexa(TComponent)", "TVexaInvoke()", "TfrmCustomerInfoManage(TComponent)",
+                            "TFrm_GoodsIntelligentCode(TComponent)"));
 }
 
 TEST_F(Link, CanBeMadeAgainAndAgainWithoutLeaks) {
