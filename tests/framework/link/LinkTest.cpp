@@ -9,6 +9,7 @@
 #include "framework/log/Kelvora_Utils_Sys.h"
 #include "framework/services/f_Kelvora_MsgMgr_Common.h"
 #include "framework/services/f_Kelvora_QN_Common_Context.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Files.h"
 #include "platform/rtl/Strings.h"
 #include "tests/support/Paths.h"
@@ -264,9 +265,9 @@ TEST_F(Link, IsUndoneEvenWhenTheHostThrows) {
     EXPECT_FALSE(IsLoaded());
 }
 
-TStringDynArray TraceLines() {
+TStringDynArray TraceLines(const std::filesystem::path& folder = ScratchDir()) {
     TStringList lines;
-    for (const auto& entry : std::filesystem::directory_iterator{ScratchDir()}) {
+    for (const auto& entry : std::filesystem::directory_iterator{folder}) {
         if (!std::regex_match(entry.path().filename().string(), std::regex{R"(QNVJCXX\.dll_\d{8}\.log)"}))
             continue;
         lines.SetText(lines.GetText() + ReadFileBytes(FromWide(entry.path().native())));
@@ -330,6 +331,33 @@ TEST_F(Link, IsTracedOnlyUnderTheDebugSwitch) {
         EXPECT_TRUE(std::regex_match(lines[2 * run + 1], std::regex{time + "<<={48}>>"}))
             << lines[2 * run + 1];
     }
+}
+
+TEST_F(Link, KeepsTheLinesOfHostsThatTraceAtOnce) {
+    const std::filesystem::path folder = ScratchDir() / L"together";
+    const auto original = std::exchange(file, folder / L"QNVJCXX.dll");
+    if (FindCmdLineSwitch("Second")) return static_cast<void>(Load());
+    if (FindCmdLineSwitch("DEBUG")) {
+        // The first host writes its last line after the second has written all of its own.
+        const LibraryHandle module = Load();
+        RerunWith("/DEBUG /Second");
+        return;
+    }
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    WriteFileBytes(FromWide(file.native()), ReadFileBytes(FromWide(original.native())));
+    // An earlier run has made the day's file, which either host may then open.
+    for (const TDateTime day : {Now(), Now() + 1})
+        WriteFileBytes(ScratchFile("together\\QNVJCXX.dll_" + FormatDateTime("YYYYMMDD", day) + ".log"), "");
+
+    const DWORD first = RerunWith("/DEBUG");
+    const TStringDynArray lines = TraceLines(folder);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(std::regex_search(lines[0], std::regex{Format(R"(handle: %d; .* /DEBUG;$)", first)}))
+        << lines[0];
+    EXPECT_TRUE(std::regex_search(lines[1], std::regex{R"(Process begin;.* /DEBUG /Second;$)"})) << lines[1];
+    for (const int last : {2, 3})
+        EXPECT_TRUE(lines[last].ends_with("]  <<" + String(48, '=') + ">>")) << lines[last];
 }
 
 TEST_F(Link, LeavesTheHostAloneWhenTheProcessEndsFirst) {
