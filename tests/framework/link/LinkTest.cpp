@@ -360,10 +360,33 @@ TEST_F(Link, KeepsTheLinesOfHostsThatTraceAtOnce) {
         EXPECT_TRUE(lines[last].ends_with("]  <<" + String(48, '=') + ">>")) << lines[last];
 }
 
+/// Where a child process notes that the module called its host while the process was ending. The program's
+/// own objects are gone by then, so the name is kept in plain characters.
+wchar_t toldAtTheEnd[MAX_PATH];
+
+void NoteTheCallAtTheEnd() {
+    CloseHandle(
+        CreateFileW(toldAtTheEnd, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+/// A host application that outlives the program's objects, and notes when the module lets go of it.
+struct LastingApp : Implements<TInterfacedObject, IHostApplication> {
+    Ref<IHostContext> GetContext() override { return nullptr; }
+    Ref<IObjectFactory> GetFactory() override { return nullptr; }
+    void BeforeDestruction() override { NoteTheCallAtTheEnd(); }
+};
+
 TEST_F(Link, LeavesTheHostAloneWhenTheProcessEndsFirst) {
-    if (!FindCmdLineSwitch("Abandon")) return static_cast<void>(RerunWith("/Abandon"));
-    info.OnModuleUnload = [](HMODULE) { TerminateProcess(GetCurrentProcess(), 1); };
-    static THostModuleInfo lasting = info;
+    lstrcpynW(toldAtTheEnd, (ScratchDir() / L"told at the end").c_str(), MAX_PATH);
+    if (!FindCmdLineSwitch("Abandon")) {
+        RerunWith("/Abandon");
+        EXPECT_EQ(GetFileAttributesW(toldAtTheEnd), INVALID_FILE_ATTRIBUTES) << "the module called its host";
+        return;
+    }
+    // The program ends with the module still loaded. By the time that the module hears of it, a host's
+    // objects may be gone; these are made to last, so that a call into them is noted instead of going astray.
+    static THostModuleInfo lasting{.OnModuleUnload = [](HMODULE) { NoteTheCallAtTheEnd(); },
+                                   .Application = MakeRef<LastingApp>()};
     shared.GetShared = [](int id) -> void* { return id == siModuleInfo ? &lasting : nullptr; };
     ASSERT_TRUE(Load().Release());
 }
