@@ -27,15 +27,21 @@ TEST(KVObject, AnswersTheSameThroughEveryInterface) {
     }
 }
 
-TEST(KVObject, CanBeAComponent) {
-    struct TFirst : KVImplements<TComponent, IQNInterface> {
-        int GetRefCount() override { return 5; }
-    };
-    const auto component = Make<KVImplements<TFirst, IQNInvokableInterface>>();
-    const auto face = Supports<IQNInvokableInterface>(component.get());
-    EXPECT_EQ(face->GetVersion(), "1.0.0.0");
-    EXPECT_EQ(face->GetRefCount(), 5);
-    EXPECT_EQ(face->GetObject(), component.get());
+TEST(KVObject, CanBeAComponentThatOnlyItsOwnerFrees) {
+    struct TFirst : KVImplements<TComponent, IQNInterface> {};
+    const auto owner = Make<TComponent>();
+    auto* const component = owner->Create<KVImplements<TFirst, IQNInvokableInterface>>();
+    {
+        const std::vector<Ref<IKVInterface>> faces{Supports<IQNInterface>(component),
+                                                   Supports<IQNInvokableInterface>(component)};
+        for (const auto& face : faces) {
+            EXPECT_EQ(face->GetVersion(), "1.0.0.0");
+            EXPECT_EQ(face->GetRefCount(), 0) << "references do not count";
+            EXPECT_EQ(face->GetClassName(), "TComponent");
+            EXPECT_EQ(face->GetObject(), component);
+        }
+    }
+    EXPECT_THAT(owner->Components(), testing::ElementsAre(component));
 }
 
 struct TScripted : TKVInvokableObject {

@@ -9,6 +9,7 @@
 #include "framework/log/Kelvora_Utils_Sys.h"
 #include "framework/services/f_Kelvora_MsgMgr_Common.h"
 #include "framework/services/f_Kelvora_QN_Common_Context.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Files.h"
 #include "platform/rtl/Strings.h"
 #include "tests/support/Paths.h"
@@ -50,15 +51,20 @@ struct Context : Watched<IHostContext> {
     Ref<Values> Store = MakeRef<Values>();
 };
 
+/// The classes that the factory was given, in order, each with the parameters of its constructor.
+TStringDynArray registered;
+
 struct Factory : Watched<IObjectFactory> {
     using Watched::Watched;
     void RegisterClass(TClass type, TObjectConstructor create) override {
+        registered.push_back(type->Name + "()");
         Objects.emplace_back(type, create);
     }
     void RegisterClassWithParams(TClass type, TComponentConstructor create, const TClass* types,
                                  int typesHigh, const std::uint8_t* flags, int flagsHigh) override {
         EXPECT_THAT(std::vector(types, types + typesHigh + 1), ElementsAre(&TComponent::Info));
         EXPECT_THAT(std::vector(flags, flags + flagsHigh + 1), ElementsAre(0));
+        registered.push_back(type->Name + "(" + types[0]->Name + ")");
         Views.emplace_back(type, create);
     }
 
@@ -97,6 +103,7 @@ protected:
     Link() {
         current = this;
         events.clear();
+        registered.clear();
         routines.CompareText = [](StringView first, StringView second) {
             return Note("CompareText"), builtin::CompareText(first, second);
         };
@@ -165,6 +172,14 @@ TEST_F(Link, IsMadeAndUndoneInOrder) {
     EXPECT_EQ(unloaded, handle);
     EXPECT_EQ(application->RefCount(), references);
     EXPECT_EQ(GetMemoryManager(), ownManager);
+}
+
+TEST_F(Link, OffersTheHostItsSixClassesInOrder) {
+    const LibraryHandle module = Load();
+    EXPECT_THAT(registered,
+                ElementsAre("TfrmJcxxMain(TComponent)", "TFrm_GoodsInfoManage(TComponent)",
+                            "TfrmVexa(TComponent)", "TVexaInvoke()", "TfrmCustomerInfoManage(TComponent)",
+                            "TFrm_GoodsIntelligentCode(TComponent)"));
 }
 
 TEST_F(Link, CanBeMadeAgainAndAgainWithoutLeaks) {
@@ -250,9 +265,9 @@ TEST_F(Link, IsUndoneEvenWhenTheHostThrows) {
     EXPECT_FALSE(IsLoaded());
 }
 
-TStringDynArray TraceLines() {
+TStringDynArray TraceLines(const std::filesystem::path& folder = ScratchDir()) {
     TStringList lines;
-    for (const auto& entry : std::filesystem::directory_iterator{ScratchDir()}) {
+    for (const auto& entry : std::filesystem::directory_iterator{folder}) {
         if (!std::regex_match(entry.path().filename().string(), std::regex{R"(QNVJCXX\.dll_\d{8}\.log)"}))
             continue;
         lines.SetText(lines.GetText() + ReadFileBytes(FromWide(entry.path().native())));
@@ -318,10 +333,60 @@ TEST_F(Link, IsTracedOnlyUnderTheDebugSwitch) {
     }
 }
 
+TEST_F(Link, KeepsTheLinesOfHostsThatTraceAtOnce) {
+    const std::filesystem::path folder = ScratchDir() / L"together";
+    const auto original = std::exchange(file, folder / L"QNVJCXX.dll");
+    if (FindCmdLineSwitch("Second")) return static_cast<void>(Load());
+    if (FindCmdLineSwitch("DEBUG")) {
+        // The first host writes its last line after the second has written all of its own.
+        const LibraryHandle module = Load();
+        RerunWith("/DEBUG /Second");
+        return;
+    }
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    WriteFileBytes(FromWide(file.native()), ReadFileBytes(FromWide(original.native())));
+    // An earlier run has made the day's file, which either host may then open.
+    for (const TDateTime day : {Now(), Now() + 1})
+        WriteFileBytes(ScratchFile("together\\QNVJCXX.dll_" + FormatDateTime("YYYYMMDD", day) + ".log"), "");
+
+    const DWORD first = RerunWith("/DEBUG");
+    const TStringDynArray lines = TraceLines(folder);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(std::regex_search(lines[0], std::regex{Format(R"(handle: %d; .* /DEBUG;$)", first)}))
+        << lines[0];
+    EXPECT_TRUE(std::regex_search(lines[1], std::regex{R"(Process begin;.* /DEBUG /Second;$)"})) << lines[1];
+    for (const int last : {2, 3})
+        EXPECT_TRUE(lines[last].ends_with("]  <<" + String(48, '=') + ">>")) << lines[last];
+}
+
+/// Where a child process notes that the module called its host while the process was ending. The program's
+/// own objects are gone by then, so the name is kept in plain characters.
+wchar_t toldAtTheEnd[MAX_PATH];
+
+void NoteTheCallAtTheEnd() {
+    CloseHandle(
+        CreateFileW(toldAtTheEnd, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+/// A host application that outlives the program's objects, and notes when the module lets go of it.
+struct LastingApp : Implements<TInterfacedObject, IHostApplication> {
+    Ref<IHostContext> GetContext() override { return nullptr; }
+    Ref<IObjectFactory> GetFactory() override { return nullptr; }
+    void BeforeDestruction() override { NoteTheCallAtTheEnd(); }
+};
+
 TEST_F(Link, LeavesTheHostAloneWhenTheProcessEndsFirst) {
-    if (!FindCmdLineSwitch("Abandon")) return static_cast<void>(RerunWith("/Abandon"));
-    info.OnModuleUnload = [](HMODULE) { TerminateProcess(GetCurrentProcess(), 1); };
-    static THostModuleInfo lasting = info;
+    lstrcpynW(toldAtTheEnd, (ScratchDir() / L"told at the end").c_str(), MAX_PATH);
+    if (!FindCmdLineSwitch("Abandon")) {
+        RerunWith("/Abandon");
+        EXPECT_EQ(GetFileAttributesW(toldAtTheEnd), INVALID_FILE_ATTRIBUTES) << "the module called its host";
+        return;
+    }
+    // The program ends with the module still loaded. By the time that the module hears of it, a host's
+    // objects may be gone; these are made to last, so that a call into them is noted instead of going astray.
+    static THostModuleInfo lasting{.OnModuleUnload = [](HMODULE) { NoteTheCallAtTheEnd(); },
+                                   .Application = MakeRef<LastingApp>()};
     shared.GetShared = [](int id) -> void* { return id == siModuleInfo ? &lasting : nullptr; };
     ASSERT_TRUE(Load().Release());
 }

@@ -45,11 +45,15 @@ protected:
 
 TEST_F(CellEdit, AClickOpensAnEditorOverTheCell) {
     manager->Attach(&tree);
-    manager->SetColumnEditor(1, 9);
+    manager->SetColumnEditor(1, 9);  // a kind without an editor of its own gets the plain one
     ClickCell(tree, 1, 0);
     EXPECT_FALSE(tree.IsEditing());
     ClickCell(tree, 1, 1);
     ASSERT_TRUE(editor && editor->Focused());
+    ASSERT_EQ(typeid(*editor), typeid(TXPTilerEditEx));
+    const auto& edit = static_cast<TXPTilerEditEx&>(*editor);
+    EXPECT_EQ(edit.GetSideLines(), TSideLines{SL_RIGHT});
+    EXPECT_FALSE(edit.GetAutoSize());
     EXPECT_EQ(editor->BoundsRect(), tree.GetDisplayRect(tree.Nodes()[1], 1));
     EXPECT_EQ(editor->GetText(), "旧1");
     EXPECT_EQ(clicks, 2);

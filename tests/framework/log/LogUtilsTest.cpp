@@ -8,6 +8,30 @@ namespace {
 
 using testing::ElementsAre;
 
+/// Marks the messages that reach the logger's form with a format, to which the facade hands its arguments
+/// unformatted.
+struct TFormLogger : TTextLogger {
+    void Debug(const String& format, const TFormatArgs& args, Cause error) override {
+        TTextLogger::Debug(Marked(format, args), error);
+    }
+    void Info(const String& format, const TFormatArgs& args, Cause error) override {
+        TTextLogger::Info(Marked(format, args), error);
+    }
+    void Warn(const String& format, const TFormatArgs& args, Cause error) override {
+        TTextLogger::Warn(Marked(format, args), error);
+    }
+    void Error(const String& format, const TFormatArgs& args, Cause error) override {
+        TTextLogger::Error(Marked(format, args), error);
+    }
+    void Fatal(const String& format, const TFormatArgs& args, Cause error) override {
+        TTextLogger::Fatal(Marked(format, args), error);
+    }
+
+    static String Marked(const String& format, const TFormatArgs& args) {
+        return "<" + FormatArgs(format, args) + ">";
+    }
+};
+
 class LogUtils : public testing::Test {
 protected:
     template <class... Args>
@@ -20,7 +44,7 @@ protected:
         return std::exchange(logger->Text, {});
     }
 
-    Ref<TTextLogger> logger = MakeRef<TTextLogger>();
+    Ref<TFormLogger> logger = MakeRef<TFormLogger>();
     Owned<TLogUtils> log = Make<TLogUtils>(&TObject::Info);
 };
 
@@ -31,9 +55,9 @@ TEST_F(LogUtils, SendsEnabledLevelsAndAllErrorsUnderItsCategory) {
     const Exception cause{"!"};
     for (const char level : {'D', 'I', 'W'}) {
         logger->Enabled = level;
-        const String expected = String{"TObject:"} + level + "1! TObject:E1! TObject:F1! ";
-        EXPECT_EQ(AtEveryLevel("1", &cause), expected);
-        EXPECT_EQ(AtEveryLevel("%d", TFormatArgs{1}, &cause), expected);
+        EXPECT_EQ(AtEveryLevel("1", &cause), String{"TObject:"} + level + "1! TObject:E1! TObject:F1! ");
+        EXPECT_EQ(AtEveryLevel("%d", TFormatArgs{1}, &cause),
+                  String{"TObject:"} + level + "<1>! TObject:E<1>! TObject:F<1>! ");
     }
 }
 

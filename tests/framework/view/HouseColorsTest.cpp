@@ -37,8 +37,10 @@ TEST_F(HouseColors, SpareACustomButton) {
     custom.ButtonKind = mbkCustom;
     custom.SetColor(clYellow);
     ShowAndWait(*form);
-    EXPECT_EQ(ordinary.GetColor(), kHouseBlue);
+    EXPECT_EQ(ordinary.GetColor(), 16099363u);
+    EXPECT_EQ(ordinary.GetHotTrackColor(), 16099363u);
     EXPECT_EQ(ordinary.GetColorWhenDown(), 0xEC7600u);
+    EXPECT_EQ(ordinary.Font().GetColor(), 0xFFFFFFu);
     EXPECT_EQ(custom.GetColor(), clYellow);
     EXPECT_NE(custom.Font().GetColor(), clWhite);
 }

@@ -155,6 +155,11 @@ TEST_F(View, AsTheMainFormMinimizesTheApplicationInsteadOfItself) {
     ShowAndWait(*form);
     view->SetWindowState(wsMinimized);
     EXPECT_TRUE(IsIconic(form->Handle()));
+    // The main form is the application's own window, so it says so, and the host can bring it back.
+    EXPECT_EQ(view->GetWindowState(), wsMinimized);
+    view->SetWindowState(wsNormal);
+    EXPECT_FALSE(IsIconic(form->Handle()));
+    view->SetWindowState(wsMinimized);
     view->SetWindowState(wsMaximized);
     EXPECT_TRUE(IsZoomed(form->Handle()));
     view->SetWindowState(wsNormal);
