@@ -53,6 +53,7 @@ std::map<String, String> AddressesOfTheCards() {
 TEST(NetworkAddress, IsOneOfTheComputersOwnWithItsCard) {
     EXPECT_EQ(FormatMacAddress({0x0A, 0x1B, 0x00, 0xFF, 0x05, 0x60}), "0A-1B-00-FF-05-60");
     const auto cards = AddressesOfTheCards();
+    if (cards.empty()) GTEST_SKIP() << "This computer has no network card.";
     const String ip = GetLocalIP();
     ASSERT_TRUE(cards.contains(ip)) << ip << " among " << cards.size();
     // A system that cannot resolve its own address names no card.
