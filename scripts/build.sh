@@ -23,8 +23,9 @@ build() {
     flock "$root/build/$1" ninja -C "$root/build/$1" "${options[@]}" "${@:2}"
 }
 
+# run_ctest PRESET [OPTION...]
 run_ctest() {
-    ctest --test-dir "$root/build/debug64" --output-on-failure --no-tests=error --parallel 2 "$@"
+    ctest --test-dir "$root/build/$1" --output-on-failure --no-tests=error --parallel 2 "${@:2}"
 }
 
 # The folders under tests/ that hold tests and whose path contains the given text.
@@ -44,9 +45,24 @@ test_some() {
     [[ ! $filter =~ ^[[:alnum:]_.]+$ ]] || filter="*$filter*"
     [[ -z $filter ]] || export GTEST_FILTER=$filter
 
+    local preset=${PRESET:-debug64}
     targets=("${folders[@]//\//_}")
-    build debug64 "${targets[@]/#/test_}"
+    build "$preset" "${targets[@]/#/test_}"
+    [[ $preset != *32 ]] || prepare_wine32 ||
+        fail "This machine runs no 32-bit code, so the tests are built but not run."
     open_private_desktop
-    run_ctest --tests-regex "^($(IFS='|' && echo "${folders[*]}"))\$"
-    grep '^\[  PASSED  \] [1-9]' "$root/build/debug64/Testing/Temporary/LastTest.log" || fail "No test ran."
+    run_ctest "$preset" --tests-regex "^($(IFS='|' && echo "${folders[*]}"))\$"
+    grep '^\[  PASSED  \] [1-9]' "$root/build/$preset/Testing/Temporary/LastTest.log" || fail "No test ran."
+}
+
+# test_width PRESET [OPTION...]: runs every test of one build, and keeps CTest's summary and the time taken
+# for the end of the run.
+test_width() {
+    local started=$SECONDS status=0 summary took
+    say "Testing $1"
+    run_ctest "$@" | tee "$desktop/$1.log" || status=$?
+    summary=$(grep -E '^[0-9]+% tests passed' "$desktop/$1.log" || echo "CTest ended with status $status")
+    took=$((SECONDS - started))
+    summaries+=("${1: -2}-bit tests ($1), in $((took / 60)) min $((took % 60)) s: $summary")
+    return $status
 }

@@ -29,8 +29,22 @@ prepare_wine() {
     # Wine's debugger is switched off: with it a crash waits on a dialog, or ends with status 0.
     export WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe=;winedbg.exe=d'
     export KV_LOCALES=$cache/locale PATH=$root/scripts:$PATH
-    template=template-$(dpkg-query --show --showformat='${Version}' wine64 | tr -c '[:alnum:].' -)
+    # A prefix made before Wine's 32-bit loader was installed starts no 32-bit program, so the name of the
+    # template says which loaders made it.
+    local status package version
+    template=template
+    while read -r status package version; do
+        [[ $status != installed ]] || template+=-${package%:*}-$version
+    done < <(dpkg-query --show --showformat='${db:Status-Status} ${binary:Package} ${Version}\n' \
+        wine64 "${wine32_packages[@]}" 2>/dev/null || true)
+    template=${template//[^[:alnum:].-]/-}
     make_once "$template" make_prefix
+}
+
+# Makes the 32-bit test programs runnable, and is false where the machine runs no 32-bit code.
+prepare_wine32() {
+    runs_32bit_code || return
+    install_packages "${wine32_packages[@]}"
 }
 
 # The user's own display, and a prefix that keeps the host's data from one run to the next.
@@ -48,19 +62,28 @@ open_private_desktop() {
     local display
     prepare_wine
     desktop=$(mktemp -d "$cache/run.XXXXXX")
-    export WINEPREFIX=$desktop/prefix
     trap close_private_desktop EXIT
     trap 'exit 130' INT TERM HUP
-
-    # Links make the copy instant; only the files that Wine rewrites are really copied.
-    cp -al "$cache/$template" "$WINEPREFIX"
-    (cd "$cache/$template" && cp -a --parents --remove-destination ./*.reg drive_c/windows/*.ini "$WINEPREFIX")
 
     mkfifo "$desktop/display"
     Xvfb -displayfd 3 -screen 0 1440x900x24 -dpi 96 -nolisten tcp -noreset 3>"$desktop/display" &>"$desktop/log" &
     xvfb=$!
     read -r display <"$desktop/display" || fail "Xvfb did not start: $(<"$desktop/log")"
     export DISPLAY=:$display
+    fresh_prefix
+}
+
+# Gives the private desktop a prefix copied from the template, in place of the one that it had.
+fresh_prefix() {
+    export WINEPREFIX=$desktop/prefix
+    if [[ -d $WINEPREFIX ]]; then
+        $wine_server --kill 2>/dev/null && $wine_server --wait || true
+        rm -rf "$WINEPREFIX"
+    fi
+
+    # Links make the copy instant; only the files that Wine rewrites are really copied.
+    cp -al "$cache/$template" "$WINEPREFIX"
+    (cd "$cache/$template" && cp -a --parents --remove-destination ./*.reg drive_c/windows/*.ini "$WINEPREFIX")
 
     # There is no window manager here, and Wine would wait two seconds for one at every window it closes.
     # This also starts Wine's services, so that they do not hold on to the output of the first program.

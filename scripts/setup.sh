@@ -6,6 +6,8 @@ mkdir -p "$cache"
 build_packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest cmake
     ninja-build ccache lld clang-format python3 python3-xlrd python3-xlwt python3-openpyxl)
 desktop_packages=(wine wine64 xvfb locales fonts-wqy-microhei python3)
+# Wine starts a 32-bit program through its 32-bit loader, which is a program of another architecture.
+wine32_packages=(wine32:i386)
 sqlite_packages=(dpkg-dev gcc libc6-dev make tcl)
 
 say() { echo "dev: $*" >&2; }
@@ -20,16 +22,28 @@ quietly() {
     return $status
 }
 
+# install_packages PACKAGE...: a package of another architecture is named with it, as in wine32:i386.
 install_packages() {
     command -v apt-get >/dev/null || fail "This needs Debian 12's apt, to install: $*"
-    local installed package missing=() sudo=()
-    installed=$(dpkg-query --show --showformat='${Package} ${db:Status-Status}\n' "$@" 2>/dev/null || true)
+    local installed package native missing=() architectures=() sudo=()
+    native=$(dpkg --print-architecture)
+    installed=$(dpkg-query --show --showformat='${binary:Package} ${db:Status-Status}\n' "$@" 2>/dev/null ||
+        true)
     for package; do
-        grep -qxF "$package installed" <<<"$installed" || missing+=("$package")
+        grep -qxF -e "$package installed" -e "$package:$native installed" <<<"$installed" ||
+            missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
     ((EUID == 0)) || sudo=(sudo)
+    for package in "${missing[@]}"; do
+        [[ $package != *:* ]] || dpkg --print-foreign-architectures | grep -qxF "${package#*:}" ||
+            architectures+=("${package#*:}")
+    done
+    for package in $(printf '%s\n' "${architectures[@]}" | sort -u); do
+        say "Adding the architecture $package to dpkg${sudo:+ with sudo}"
+        "${sudo[@]}" dpkg --add-architecture "$package"
+    done
     local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300)
     say "Installing${sudo:+ with sudo}: ${missing[*]}"
     quietly "${apt[@]}" update || say "Going on with the package lists as they are."
@@ -57,4 +71,23 @@ make_sqlite() {
     install_packages "${sqlite_packages[@]}"
     say "Preparing SQLite from Debian's source package"
     quietly "$root/scripts/fetch-sqlite" "$1" || fail "Could not prepare Debian's source package sqlite3."
+}
+
+# Whether this machine runs 32-bit code. Some kernels run none, and only trying tells: the trial is a
+# 32-bit program that does nothing but end with status 0.
+runs_32bit_code() {
+    install_packages binutils
+    local trial status=0
+    trial=$(mktemp -d)
+    cat >"$trial/trial.s" <<'END'
+        .globl _start
+_start: movl $1, %eax   # exit
+        movl $0, %ebx   # with status 0
+        int $0x80
+END
+    as --32 -o "$trial/trial.o" "$trial/trial.s" && ld -m elf_i386 -o "$trial/trial" "$trial/trial.o" ||
+        fail "Could not make the 32-bit trial program."
+    "$trial/trial" 2>/dev/null || status=$?
+    rm -rf "$trial"
+    return $status
 }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/script/Kelvora_UIView_TridentUIView_Controler.h"
 #include "framework/script/Kelvora_UIView_TridentUIView_External.h"
 #include "framework/view/f_Kelvora_QN_UIView_UIViewForm.h"

@@ -3,8 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <winspool.h>
-
 #include <fstream>
 
 #include "host/app/Host.h"
@@ -15,6 +13,8 @@
 #include "platform/tree/VirtualStringTree.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/Paths.h"
+
+#include <winspool.h>
 
 namespace kv::host {
 namespace {

@@ -64,21 +64,20 @@ TAnsweredBox answeredBox;
 constexpr std::wstring_view kDialogClass = L"#32770";
 constexpr int kMessageTextId = 0xFFFF;
 
+BOOL CALLBACK AnswerIfBox(HWND window, LPARAM) {
+    wchar_t type[16] = {};
+    GetClassNameW(window, type, std::size(type));
+    if (type != kDialogClass || !IsWindowVisible(window)) return TRUE;
+    wchar_t caption[64] = {}, text[64] = {};
+    GetWindowTextW(window, caption, std::size(caption));
+    GetDlgItemTextW(window, kMessageTextId, text, std::size(text));
+    answeredBox = {FromWide(caption), FromWide(text)};
+    PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+    return FALSE;
+}
+
 void CALLBACK AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM) -> BOOL {
-            wchar_t type[16] = {};
-            GetClassNameW(window, type, std::size(type));
-            if (type != kDialogClass || !IsWindowVisible(window)) return TRUE;
-            wchar_t caption[64] = {}, text[64] = {};
-            GetWindowTextW(window, caption, std::size(caption));
-            GetDlgItemTextW(window, kMessageTextId, text, std::size(text));
-            answeredBox = {FromWide(caption), FromWide(text)};
-            PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
-            return FALSE;
-        },
-        0);
+    EnumThreadWindows(GetCurrentThreadId(), AnswerIfBox, 0);
     if (!answeredBox.Caption.empty()) KillTimer(nullptr, timer);
 }
 
