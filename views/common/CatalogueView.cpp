@@ -82,7 +82,9 @@ void TCatalogueView::btnDeleteClick() {
 void TCatalogueView::btnImportClick() {
     const std::optional<String> fileName = ChooseImportFile();
     if (!fileName) return;
-    ShowingProgress("正在执行导入操作...", [&] {
+    // Unlike a delete, a refused import is shown over the progress window, which closes afterwards.
+    const ProgressScope progress{ProgressBar, "正在执行导入操作..."};
+    ShowingRefusal([&] {
         int successCount = 0, failCount = 0;
         ImportFile(*fileName, successCount, failCount);
         MsgDialogBox->ShowInfo(Format(texts_.Imported, successCount, failCount));

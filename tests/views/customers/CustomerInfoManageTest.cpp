@@ -186,8 +186,8 @@ TEST_F(Customers, AreImportedFromAChosenFile) {
 
     host.Fail("ImportKHXX");
     Click(*view->btnImport);
-    EXPECT_CALLS("Progress.Show()", kProgress, "ImportKHXX(a.xlsx, 0, 0)", "Progress.Close()",
-                 "ShowException(业务错误)");
+    EXPECT_CALLS("Progress.Show()", kProgress, "ImportKHXX(a.xlsx, 0, 0)", "ShowException(业务错误)",
+                 "Progress.Close()");
 
     host.Fail("ImportKHXX", fkPlain);
     Click(*view->btnImport);
