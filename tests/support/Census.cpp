@@ -87,4 +87,9 @@ void OpenUrlCache(const String& address) {
     GetUrlCacheEntryInfoW(ToWide(address).c_str(), nullptr, &size);
 }
 
+void BorrowControlCanvas() {
+    const Owned<TForm> form = Make<TForm>();
+    form->Canvas().Handle();
+}
+
 }  // namespace kv

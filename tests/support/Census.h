@@ -42,4 +42,10 @@ TProcessUse TakeProcessUseBackAt(const TProcessUse& expected);
 /// that work which downloads finds it open from its first round.
 void OpenUrlCache(const String& address);
 
+/// A control's canvas that is drawn on outside painting borrows a device context, which it keeps on a list of
+/// the process until the message in hand is done. The list keeps its room once made. A view's shadow first
+/// borrows when it copies the picture of its form, a moment after the form shows, so on a busy machine that
+/// may first happen in a later round. Borrowing once beforehand makes the room at once.
+void BorrowControlCanvas();
+
 }  // namespace kv

@@ -238,6 +238,7 @@ protected:
 };
 
 TEST_P(Life, LeavesNothingBehindTimeAfterTime) {
+    BorrowControlCanvas();
     const TCensus before = TakeCensus();
     std::optional<TProcessUse> process;
     for (int round = 1; round <= kRounds; ++round) {
