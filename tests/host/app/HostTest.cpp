@@ -67,6 +67,7 @@ void UseEveryView(THost& host) {
 }
 
 TEST_F(Host, LeavesNothingBehindWhenUnloadedWithItsViewsUsed) {
+    BorrowControlCanvas();
     const TCensus before = TakeCensus();
     std::optional<TProcessUse> process;
     for (int round = 1; round <= 3; ++round) {
