@@ -147,6 +147,7 @@ void TFrm_EditGoodsInfo::ShowGoods() {
     }
     cbbYHLX->SetItemIndex(IndexOf(cbbYHLX->Items(), goods.GetYHZCDM()));
     FLoadedSSFLBM = goods.GetSSFLBM();
+    FLoadedBWSPFLBM = goods.GetBWSPFLBM();
     FExternalCodeSSFLBM = FLoadedSSFLBM;
 }
 
@@ -315,8 +316,12 @@ void TFrm_EditGoodsInfo::UpdateExternalCode() {
     }
     // A code made under a classification that the goods no longer has would put its invoices under that one.
     // Picking the code of the software's own that the goods already has changes nothing.
-    if (goods.GetSSFLBM() != FExternalCodeSSFLBM && goods.GetBWSPFLBM() != goods.GetSSFLBM())
-        goods.SetBWSPFLBM({});
+    if (goods.GetSSFLBM() == FExternalCodeSSFLBM || goods.GetBWSPFLBM() == goods.GetSSFLBM()) return;
+    // Back under the classification that it was loaded with, after a save that failed, the goods takes back
+    // the code that it had.
+    const bool asLoaded = goods.GetSSFLBM() == FLoadedSSFLBM;
+    goods.SetBWSPFLBM(asLoaded ? FLoadedBWSPFLBM : String{});
+    if (asLoaded) FExternalCodeSSFLBM = FLoadedSSFLBM;
 }
 
 bool TFrm_EditGoodsInfo::RequestExternalCode(String& code) {

@@ -72,6 +72,8 @@ private:
     String FCodedName;
     /// The classification that the record had when it was loaded.
     String FLoadedSSFLBM;
+    /// The code of 百旺开票软件's own that the record had when it was loaded.
+    String FLoadedBWSPFLBM;
     /// The classification under which 百旺开票软件 made the record's code of its own.
     String FExternalCodeSSFLBM;
 };

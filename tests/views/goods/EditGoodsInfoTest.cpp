@@ -476,6 +476,27 @@ TEST_F(EditBaiWangGoods, KeepsTheCodeOfAnUnchangedClassification) {
                                          testing::HasSubstr("BWSPFLBM=109011202000000000001}, 1)"), _, _));
 }
 
+TEST_F(EditBaiWangGoods, TakesBackItsOwnCodeWhenItsClassificationIsPickedAgainAfterAFailedSave) {
+    Modify(0.13, "", kCode21);
+    Open();
+    {
+        const WhenModal picked = Picking({"1090112020000000000", "红茶饮料", "", 0.13, "N", "", "", ""});
+        Click(*view->btnHelp);
+    }
+    host.Answer("AddBWCustomSSFLBM", true);
+    host.Answer("AddBWCustomSSFLBM.code", "109011202000000000001");
+    host.Fail("SaveSPXXToDB");
+    EXPECT_THAT(SaveCalls(), testing::Contains("ShowException(业务错误)"));
+
+    {
+        const WhenModal picked = Picking({kCode19, "茶饮料", "", 0.13, "Y", "", "简易征收", ""});
+        Click(*view->btnHelp);
+    }
+    const String saved = SavedGoods();
+    EXPECT_THAT(saved, testing::HasSubstr(String{"SSFLBM="} + kCode19));
+    EXPECT_THAT(saved, testing::HasSubstr(String{"BWSPFLBM="} + kCode21 + "}"));
+}
+
 TEST_F(EditBaiWangGoods, KeepsNoCodeOfTheOldClassificationWhenNoNewOneIsMade) {
     Modify(0.13, "", kCode21);
     Open();
