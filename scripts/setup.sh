@@ -78,7 +78,8 @@ make_sqlite() {
 runs_32bit_code() {
     install_packages binutils
     local trial status=0
-    trial=$(mktemp -d)
+    # Not in /tmp, which may forbid running programs.
+    trial=$(mktemp -d "$cache/trial.XXXXXX")
     cat >"$trial/trial.s" <<'END'
         .globl _start
 _start: movl $1, %eax   # exit
