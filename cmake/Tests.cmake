@@ -79,8 +79,9 @@ foreach(main IN LISTS bench_mains)
     add_dependencies(benchmarks ${target})
 endforeach()
 
-# Checks of the tree itself. The one on exports reads the 32-bit module too.
+# Checks of the tree itself, and of how its programs are run. The one on exports reads the 32-bit module too.
 add_test(NAME check/format COMMAND ${PROJECT_SOURCE_DIR}/scripts/format --check)
 add_test(NAME check/includes COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-includes)
+add_test(NAME check/runner COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-runner)
 add_test(NAME check/exports COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-exports
     $<TARGET_FILE:QNVJCXX> ${PROJECT_BINARY_DIR}/../release32/stage/Bin/View/QNVJCXX.dll)
