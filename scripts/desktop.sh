@@ -20,6 +20,9 @@ make_prefix() {
     for font in 微软雅黑 宋体 新宋体 黑体 'Microsoft YaHei' SimSun SimHei; do
         quietly wine_loader reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /d 'WenQuanYi Micro Hei' /f
     done
+    # Without a window manager Wine draws the caption buttons itself, with Marlett. It finds that font only in
+    # the prefix's own font folder, not in Wine's, where Debian's fonts-wine puts it.
+    ln -s /usr/share/wine/fonts/marlett.ttf "$1/drive_c/windows/Fonts/"
     $wine_server --wait
 }
 
@@ -30,13 +33,13 @@ prepare_wine() {
     export WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe=;winedbg.exe=d'
     export KV_LOCALES=$cache/locale PATH=$root/scripts:$PATH
     # A prefix made before Wine's 32-bit loader was installed starts no 32-bit program, so the name of the
-    # template says which loaders made it.
+    # template says which loaders made it, and which of Wine's fonts it has.
     local status package version
     template=template
     while read -r status package version; do
         [[ $status != installed ]] || template+=-${package%:*}-$version
     done < <(dpkg-query --show --showformat='${db:Status-Status} ${binary:Package} ${Version}\n' \
-        wine64 "${wine32_packages[@]}" 2>/dev/null || true)
+        wine64 "${wine32_packages[@]}" fonts-wine 2>/dev/null || true)
     template=${template//[^[:alnum:].-]/-}
     make_once "$template" make_prefix
 }

@@ -5,7 +5,7 @@ mkdir -p "$cache"
 
 build_packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest cmake
     ninja-build ccache lld clang-format python3 python3-xlrd python3-xlwt python3-openpyxl)
-desktop_packages=(wine wine64 xvfb locales fonts-wqy-microhei python3)
+desktop_packages=(wine wine64 xvfb locales fonts-wqy-microhei fonts-wine python3)
 # Wine starts a 32-bit program through its 32-bit loader, which is a program of another architecture.
 wine32_packages=(wine32:i386)
 sqlite_packages=(dpkg-dev gcc libc6-dev make tcl)
