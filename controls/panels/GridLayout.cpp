@@ -41,6 +41,7 @@ void CalcTrackSizes(std::span<TGridTrack> tracks, int length, int space) {
     TGridTrack* lastPercent = nullptr;
     for (TGridTrack& track : tracks) {
         if (track.SizeStyle != ssPercent) continue;
+        // Multiplied first, a whole percentage of the length comes out exact.
         track.Size = static_cast<int>(shared * track.Value / kWhole);
         remaining -= track.Size;
         lastPercent = &track;

@@ -186,7 +186,7 @@ void TXPTillerCustomPanel::HandleEnabledChanged() {
         const bool held = std::ranges::count(stayDisabled_, child.Get(), &Weak<TControl>::Get) > 0;
         if (child && !held) child->SetEnabled(GetEnabled());
     }
-    // A bar shows itself whenever it is enabled or disabled.
+    // A bar among the children has just been enabled or disabled with them, and that shows it.
     UpdateScrollBars();
 }
 

@@ -17,7 +17,9 @@ TEST(GridLayout, SharesTheLength) {
         {{day, day, day, day, day, day, {ssPercent, 14.32}}, 200, 0, {28, 28, 28, 28, 28, 28, 32}, 14.32},
         {{week, week, week, week, week, week}, 144, 0, {24, 24, 24, 24, 24, 24}, 16.5},
         {{{ssPercent, 80}, half, half}, 100, 0, {80, 20, 0}, 0},
+        // A pixel short when taken as a fraction first: 29 % in doubles, 53 % in the x87 unit's precision.
         {{{ssPercent, 29}, {ssPercent, 30}}, 100, 0, {29, 71}, 71},
+        {{{ssPercent, 53}, {ssPercent, 47}}, 100, 0, {53, 47}, 47},
         {{{ssAbsolute, 30}, {ssAuto, 0, 20}, half, half}, 150, 0, {30, 20, 50, 50}, 50},
         {{{ssAbsolute, 30}, {ssAbsolute, 20, 999}}, 100, 0, {30, 70}, 20},
         {{{ssAbsolute, 300}, half}, 100, 0, {300, 0}, 50},

@@ -112,13 +112,17 @@ TEST_F(GridPanel, MakesRoomForASpanAlongEitherAxis) {
         {"AB.", Fixed, 0, 2, "AAB", "AB."},
         {"AB/C.", Along, 0, 2, "AAB/C..", "AB/C."},
         {"ABC", Along, 0, 2, "AABC", "ABC"},
-        {"ABB.", Along, 0, 3, "AAABB", "ABB."},
+        {"ABB.", Along, 0, 3, "AAABB", "A.BB"},
+        {"ABB", Along, 0, 2, "AABB", "A.BB"},
         {"ABBC", Along, 0, 2, "AABBC", "ABBC"},
+        {"ABBB.", Along, 0, 2, "AABBB", "ABBB."},
         {"AB/..", Across, 0, 2, "AA/B.", "AB/.."},
         {"AB/CD/..", Across, 0, 2, "AA/BC/D.", "AB/CD/.."},
         {"AB/C./..", Across, 1, 2, "A./BB/C.", "A./BC/.."},
         {"ABB/...", Across, 0, 2, "AA./BB.", "ABB/..."},
         {"..A./B...", Across, 0, 3, "..../AAAB", "..../AB.."},
+        {".A.", Across, 0, 3, ".../AAA", ".../A.."},
+        {"AC.B.", Across, 2, 4, "AC.../.BBBB", "AC.../.B..."},
         {"AB/..", Across, 0, 3, "AB/..", "AB/.."},
     };
     for (const auto& [before, grows, item, span, after, undone] : cases) {

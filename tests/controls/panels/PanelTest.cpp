@@ -240,6 +240,30 @@ TEST_F(ScrolledPanel, ShowsItsBarOnlyWithItselfAndWhenNeeded) {
     panel.Hide();
     panel.Show();
     EXPECT_FALSE(bar.GetVisible());
+
+    // Resized while hidden, an unaligned panel shows no bar, and once shown only the one it needs.
+    content.SetHeight(300);
+    panel.SetAlign(alNone);
+    panel.Hide();
+    panel.SetHeight(100);
+    EXPECT_FALSE(bar.GetVisible());
+    panel.Show();
+    EXPECT_TRUE(bar.GetVisible());
+    panel.Hide();
+    panel.SetHeight(400);
+    panel.Show();
+    EXPECT_FALSE(bar.GetVisible());
+}
+
+TEST_F(ScrolledPanel, ShowsNoIdleBarOfItsOwnWhenDisabledOrEnabled) {
+    bar.SetParent(&panel);
+    content.SetHeight(50);
+    panel.UpdateScrollBars();
+    for (const bool enabled : {false, true}) {
+        panel.SetEnabled(enabled);
+        EXPECT_FALSE(bar.GetVisible()) << enabled;
+        EXPECT_EQ(bar.GetEnabled(), enabled);
+    }
 }
 
 TEST_F(ScrolledPanel, AndItsBarOutliveEachOther) {
