@@ -365,7 +365,7 @@ struct TGoods : Scripted<IGoodsManager> {
                            Text xsyhbz, Text yhsm, Text slv, Text yhslvbz, Text hsbz, String& code) override {
         const bool made =
             Call<bool>(__func__, sjbm, spmc, spsm, kjm, ggxh, dw, dj, xsyhbz, yhsm, slv, yhslvbz, hsbz);
-        code = Reply<String>("AddBWCustomSSFLBM.code");
+        code = made ? Reply<String>("AddBWCustomSSFLBM.code") : String{kRefusedCode};
         return made;
     }
     DataSet GetIntelligentCodeByGoodsName(const TStringDynArray& names) override {

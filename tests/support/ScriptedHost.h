@@ -20,6 +20,9 @@ class ScriptedService;
 /// The messages of the two kinds of failure.
 inline constexpr char kBusinessFailure[] = "业务错误";
 inline constexpr char kPlainFailure[] = "意外错误";
+/// The code that `AddBWCustomSSFLBM` hands back when it refuses, whatever code was put in as its answer: a
+/// view that takes it has taken the code of a refused request.
+inline constexpr char kRefusedCode[] = "999999999999999999999";
 
 /// Everything that a view needs of its host. It records the calls, gives the answers that a test has put in,
 /// and can make any call fail. While it lives, it is the module's host context.
@@ -46,7 +49,8 @@ public:
 
     /// What the operation returns from now on; at first that is 0, false, empty or nil, but questions are
     /// answered with yes, and changes to customers and accounts succeed. An out parameter is named as in
-    /// "ImportSPXX.failCount".
+    /// "ImportSPXX.failCount"; a refused `AddBWCustomSSFLBM` hands back `kRefusedCode`, not the answered
+    /// code.
     template <class T>
     void Answer(const String& operation, const T& value) {
         answers_[operation] = ToVariant(value);

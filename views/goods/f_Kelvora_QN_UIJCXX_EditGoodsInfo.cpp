@@ -147,8 +147,7 @@ void TFrm_EditGoodsInfo::ShowGoods() {
     }
     cbbYHLX->SetItemIndex(IndexOf(cbbYHLX->Items(), goods.GetYHZCDM()));
     FLoadedSSFLBM = goods.GetSSFLBM();
-    FLoadedBWSPFLBM = goods.GetBWSPFLBM();
-    FExternalCodeSSFLBM = FLoadedSSFLBM;
+    FExternalCodes = {{FLoadedSSFLBM, goods.GetBWSPFLBM()}};
 }
 
 void TFrm_EditGoodsInfo::btnHelpClick() {
@@ -248,7 +247,8 @@ void TFrm_EditGoodsInfo::SaveGoods(const String& suffix) {
 // - A picked classification belongs to the name of that moment: a new goods renamed afterwards loses it.
 //   A picked code of the software's own keeps the tax fields as they are.
 // - Saving takes the exemption type's flag, and asks the software for a code when the goods is newly
-//   classified or has none. A code made under another classification than the goods has is dropped.
+//   classified or has none. Whatever was picked and saved in between, a goods is saved with the code made
+//   for it under its classification, or none: a code made under another would put its invoices there.
 
 bool TFrm_EditGoodsInfo::IsBaiWang() const {
     return SameText(AppType, kAppTypeBaiWang);
@@ -305,23 +305,26 @@ void TFrm_EditGoodsInfo::FillExternalSoftwareFields() {
 
 void TFrm_EditGoodsInfo::UpdateExternalCode() {
     IQN_JCXX_SPXX& goods = *Goods;
-    if (edtSSFLBM->GetText().size() == kTaxClassCodeLength &&
-        (goods.GetSSFLBM() != FLoadedSSFLBM || goods.GetBWSPFLBM().empty())) {
-        String code;
-        if (RequestExternalCode(code)) {
-            goods.SetBWSPFLBM(code);
-            FExternalCodeSSFLBM = goods.GetSSFLBM();
-            return;
-        }
-    }
-    // A code made under a classification that the goods no longer has would put its invoices under that one.
-    // Picking the code of the software's own that the goods already has changes nothing.
-    if (goods.GetSSFLBM() == FExternalCodeSSFLBM || goods.GetBWSPFLBM() == goods.GetSSFLBM()) return;
-    // Back under the classification that it was loaded with, after a save that failed, the goods takes back
-    // the code that it had.
-    const bool asLoaded = goods.GetSSFLBM() == FLoadedSSFLBM;
-    goods.SetBWSPFLBM(asLoaded ? FLoadedBWSPFLBM : String{});
-    if (asLoaded) FExternalCodeSSFLBM = FLoadedSSFLBM;
+    const String taxClass = goods.GetSSFLBM();
+    // Whatever was picked, refused or made in between, the goods has only the code made for it under its
+    // classification when the dialog decides whether to ask: back under the one that it was stored with, it
+    // has its stored code again and needs no other.
+    goods.SetBWSPFLBM(ExternalCodeUnder(taxClass));
+    if (edtSSFLBM->GetText().size() != kTaxClassCodeLength) return;
+    if (!goods.GetBWSPFLBM().empty() && taxClass == FLoadedSSFLBM) return;
+    String code;
+    if (!RequestExternalCode(code)) return;
+    goods.SetBWSPFLBM(code);
+    FExternalCodes[taxClass] = code;
+}
+
+String TFrm_EditGoodsInfo::ExternalCodeUnder(const String& taxClass) const {
+    if (const auto made = FExternalCodes.find(taxClass); made != FExternalCodes.end()) return made->second;
+    // A code of the software's own picked as the classification belongs to no other one; the goods keeps it
+    // when it is its own.
+    for (const auto& [madeUnder, code] : FExternalCodes)
+        if (!code.empty() && code == taxClass) return code;
+    return {};
 }
 
 bool TFrm_EditGoodsInfo::RequestExternalCode(String& code) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "framework/view/f_Kelvora_QN_UIView_UIViewForm.h"
 #include "resources/layouts/EditGoodsInfoLayout.h"
 #include "views/business/f_Kelvora_QNB_JCXX_DealIntf.h"
@@ -63,8 +65,11 @@ private:
     void TakeExternalSoftwareTaxClass();
     void edtSPMCChange();
     void FillExternalSoftwareFields();
-    /// Gives a new or newly classified goods the code that 百旺开票软件 makes of its own, or none.
+    /// Gives the goods the code of 百旺开票软件's own that it has under its classification, asking the
+    /// software for one when it is new, newly classified or has none.
     void UpdateExternalCode();
+    /// The code of 百旺开票软件's own that the goods has under this classification; empty when none.
+    String ExternalCodeUnder(const String& taxClass) const;
     /// Asks 百旺开票软件 for a code of its own under the goods' classification; false when it made none.
     bool RequestExternalCode(String& code);
 
@@ -72,10 +77,9 @@ private:
     String FCodedName;
     /// The classification that the record had when it was loaded.
     String FLoadedSSFLBM;
-    /// The code of 百旺开票软件's own that the record had when it was loaded.
-    String FLoadedBWSPFLBM;
-    /// The classification under which 百旺开票软件 made the record's code of its own.
-    String FExternalCodeSSFLBM;
+    /// The codes of 百旺开票软件's own that the goods has, by the classification that each was made under:
+    /// the one that it was loaded with, and the last that the software made for it under each since.
+    std::map<String, String> FExternalCodes;
 };
 
 }  // namespace kv

@@ -394,7 +394,72 @@ TEST_F(EditGoods, IsCancelledByButtonPictureAndEsc) {
 class EditBaiWangGoods : public EditGoods {
 protected:
     EditBaiWangGoods() { view->AppType = "05"; }
+
+    /// A save: the classification picked before it, if any, and the code that 百旺开票软件 makes when it is
+    /// asked, or none when it refuses.
+    struct SaveStep {
+        const char* Picked;
+        const char* Made;
+    };
+
+    /// Opens a new dialog on a goods stored under `kCode19` with this code of the software's own, or on a new
+    /// goods, and saves it after each step. Every save but the last fails in the database. Gives the calls
+    /// of the last save.
+    TStringDynArray SaveInTurn(const char* stored, const std::vector<SaveStep>& steps) {
+        view = Make<TFrm_EditGoodsInfo>();
+        host.Inject(*view);
+        view->AppType = "05";
+        if (stored) {
+            Modify(0.13, "", stored);
+            Open();
+        } else {
+            OpenNew();
+        }
+        TStringDynArray calls;
+        for (std::size_t number = 0; const auto& [picked, made] : steps) {
+            SCOPED_TRACE(testing::Message() << "save " << ++number);
+            if (picked) {
+                const WhenModal chosen = Picking({picked, "茶饮料", "", 0.13, "N", "", "", ""});
+                Click(*view->btnHelp);
+            }
+            host.Answer("AddBWCustomSSFLBM", made != nullptr);
+            if (made) host.Answer("AddBWCustomSSFLBM.code", made);
+            const bool last = number == steps.size();
+            if (!last) host.Fail("SaveSPXXToDB");
+            calls = SaveCalls();
+            EXPECT_THAT(calls, testing::Contains(last ? "ShowInfo(保存成功)" : "ShowException(业务错误)"));
+            EXPECT_THAT(calls, Not(testing::Contains(testing::HasSubstr(kRefusedCode))));
+        }
+        return calls;
+    }
 };
+
+constexpr char kBlackTea[] = "1090112020000000000";
+constexpr char kHerbTea[] = "1090112030000000000";
+/// Codes that 百旺开票软件 makes for the goods in the course of a test.
+constexpr char kMadeTea[] = "109011201000000000002";
+constexpr char kMadeBlackTea[] = "109011202000000000001";
+constexpr char kMadeBlackTeaAgain[] = "109011202000000000002";
+/// A code of the software's own that is not the goods'.
+constexpr char kOtherOwnCode[] = "109011202000000000003";
+
+bool AsksForACode(const TStringDynArray& calls) {
+    return std::ranges::any_of(calls,
+                               [](const String& call) { return call.starts_with("AddBWCustomSSFLBM("); });
+}
+
+/// The code of 百旺开票软件's own that the calls saved the goods with; empty when none.
+String SavedCode(const TStringDynArray& calls) {
+    constexpr StringView kField = "BWSPFLBM=";
+    for (const String& call : calls) {
+        if (!call.starts_with("SaveSPXXToDB(")) continue;
+        const auto start = call.find(kField);
+        if (start == String::npos) return {};
+        return call.substr(start + kField.size(), call.find('}', start) - start - kField.size());
+    }
+    ADD_FAILURE() << "nothing saved";
+    return {};
+}
 
 TEST_F(EditBaiWangGoods, OffersTheExemptionTypesByRate) {
     OpenNew();
@@ -495,6 +560,62 @@ TEST_F(EditBaiWangGoods, TakesBackItsOwnCodeWhenItsClassificationIsPickedAgainAf
     const String saved = SavedGoods();
     EXPECT_THAT(saved, testing::HasSubstr(String{"SSFLBM="} + kCode19));
     EXPECT_THAT(saved, testing::HasSubstr(String{"BWSPFLBM="} + kCode21 + "}"));
+}
+
+TEST_F(EditBaiWangGoods, KeepsTheCodeThatItWasStoredWithWhateverWasPickedBefore) {
+    const std::vector<SaveStep> orders[] = {
+        {{kBlackTea, nullptr}, {kCode19, nullptr}},
+        {{kBlackTea, nullptr}, {kCode19, kMadeTea}},
+        {{kBlackTea, kMadeBlackTea}, {kCode19, nullptr}},
+        {{kBlackTea, kMadeBlackTea}, {kHerbTea, nullptr}, {kCode19, nullptr}},
+        {{kOtherOwnCode, nullptr}, {kCode19, nullptr}},
+        // Its own code picked as the classification.
+        {{kBlackTea, kMadeBlackTea}, {kCode21, nullptr}},
+    };
+    for (int number = 0; const auto& steps : orders) {
+        SCOPED_TRACE(number++);
+        const TStringDynArray calls = SaveInTurn(kCode21, steps);
+        EXPECT_FALSE(AsksForACode(calls));
+        EXPECT_EQ(SavedCode(calls), kCode21);
+    }
+}
+
+TEST_F(EditBaiWangGoods, IsSavedWithTheCodeMadeForItUnderItsClassificationOrNone) {
+    const struct {
+        const char* Stored;
+        std::vector<SaveStep> Steps;
+        bool Asks;
+        const char* Saved;
+    } cases[] = {
+        // A new goods.
+        {nullptr, {{kCode19, kMadeTea}, {nullptr, nullptr}}, true, kMadeTea},
+        {nullptr, {{kCode19, kMadeTea}, {kBlackTea, nullptr}, {kCode19, nullptr}}, true, kMadeTea},
+        {nullptr, {{kCode19, kMadeTea}, {kBlackTea, kMadeBlackTea}, {kCode19, nullptr}}, true, kMadeTea},
+        {nullptr, {{kCode19, kMadeTea}, {kBlackTea, nullptr}}, true, ""},
+        {nullptr, {{kCode19, nullptr}, {nullptr, kMadeTea}}, true, kMadeTea},
+        {nullptr, {{kCode19, nullptr}, {nullptr, nullptr}}, true, ""},
+        // A stored goods with a code.
+        {kCode21, {{kBlackTea, nullptr}}, true, ""},
+        {kCode21,
+         {{kBlackTea, kMadeBlackTea}, {kHerbTea, nullptr}, {kBlackTea, nullptr}},
+         true,
+         kMadeBlackTea},
+        {kCode21,
+         {{kBlackTea, kMadeBlackTea}, {nullptr, kMadeBlackTeaAgain}, {nullptr, nullptr}},
+         true,
+         kMadeBlackTeaAgain},
+        {kCode21, {{kOtherOwnCode, nullptr}}, false, ""},
+        // A stored goods without one.
+        {"", {{nullptr, kMadeTea}, {kBlackTea, nullptr}, {kCode19, nullptr}}, false, kMadeTea},
+        {"", {{kBlackTea, kMadeBlackTea}, {kCode19, nullptr}}, true, ""},
+        {"", {{nullptr, nullptr}, {nullptr, kMadeTea}}, true, kMadeTea},
+    };
+    for (int number = 0; const auto& [stored, steps, asks, saved] : cases) {
+        SCOPED_TRACE(number++);
+        const TStringDynArray calls = SaveInTurn(stored, steps);
+        EXPECT_EQ(AsksForACode(calls), asks);
+        EXPECT_EQ(SavedCode(calls), saved);
+    }
 }
 
 TEST_F(EditBaiWangGoods, KeepsNoCodeOfTheOldClassificationWhenNoNewOneIsMade) {
