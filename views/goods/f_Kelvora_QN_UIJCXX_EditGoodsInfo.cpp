@@ -173,10 +173,11 @@ void TFrm_EditGoodsInfo::TakeTaxClass(const TFrm_SelectGoodsTaxClass& picker) {
 }
 
 void TFrm_EditGoodsInfo::btnSaveClick() {
+    String suffix;
+    if (!CheckInput(suffix)) return;
+    FillGoods();
+    // Once the progress window is up, a business error closes it and leaves the dialog open to try again.
     try {
-        String suffix;
-        if (!CheckInput(suffix)) return;
-        FillGoods();
         SaveGoods(suffix);
     } catch (const KVMsgException& error) {
         MsgDialogBox->ShowException(error);

@@ -1,5 +1,7 @@
 #include "views/goods/f_Kelvora_QN_UIJCXX_EditGoodsInfo.h"
 
+#include <algorithm>
+
 #include "tests/support/MemoryDataSet.h"
 #include "tests/support/Trees.h"
 #include "tests/support/ViewTest.h"
@@ -303,9 +305,12 @@ TEST_F(EditGoods, ShowsBusinessErrorsAndStaysOpen) {
     EXPECT_FALSE(host.ProgressIsOpen());
     EXPECT_EQ(view->ModalResult, mrNone);
 
+    // The checks before the progress window leave their errors to the application.
     host.Fail("CheckIsExistsGoods");
     Click(*view->btnSave);
-    EXPECT_CALLS("CheckIsExistsGoods(0009)", "ShowException(业务错误)");
+    EXPECT_CALLS("CheckIsExistsGoods(0009)");
+    EXPECT_THAT(TakeErrors(), ElementsAre(kBusinessFailure));
+    EXPECT_EQ(view->ModalResult, mrNone);
 }
 
 TEST_F(EditGoods, GoesOnWhenThePreferencesOfAStoredGoodsFail) {
@@ -487,14 +492,17 @@ TEST_F(EditBaiWangGoods, RequestsItsOwnCodeForANewClassification) {
     }
     EXPECT_CALLS("GetTaxClassDataSetByGoodsName(绿茶)", "GetBWSSFLBMUseMode()");
     EXPECT_EQ(view->cbbMSLX->GetText(), "普通零税率");
+    Retype(*view->edtGGXH, "250ml");
+    Retype(*view->edtJLDW, "瓶");
     Retype(*view->edtDJ, "2");
     host.Answer("AddBWCustomSSFLBM", true);
     host.Answer("AddBWCustomSSFLBM.code", kCode21);
     EXPECT_THAT(
         SaveCalls(),
         ElementsAre("Progress.Show()", "Progress.SetText(正在保存商品信息...)",
-                    "AddBWCustomSSFLBM(1090112010000000000, 绿茶, , , , , 2, 1, 简易征收, 0.13, 3, 0)",
-                    "SaveSPXXToDB({Nsrsbh=91110000000000001A, SPBM=000123, SPMC=绿茶, DJ=2, SLV=0.13, "
+                    "AddBWCustomSSFLBM(1090112010000000000, 绿茶, , , 250ml, 瓶, 2, 1, 简易征收, 0.13, 3, 0)",
+                    "SaveSPXXToDB({Nsrsbh=91110000000000001A, SPBM=000123, SPMC=绿茶, GGXH=250ml, JLDW=瓶, "
+                    "DJ=2, SLV=0.13, "
                     "HSJBZ=0, SSFLBM=1090112010000000000, SSFLMC=茶饮料, XSYHZC=Y, YHZCDM=简易征收, "
                     "YHSLVBZ=3, BWSPFLBM=109011201000000000001}, 0)",
                     "ShowInfo(保存成功)", "Progress.Close()"));
@@ -647,14 +655,17 @@ TEST_F(EditBaiWangGoods, KeepsNoCodeOfTheOldClassificationForAPickedCodeOfItsOwn
             const WhenModal chosen = Picking({picked, "红茶饮料", "", 0.13, "N", "", "", ""});
             Click(*view->btnHelp);
         }
-        const String saved = SavedGoods();
-        EXPECT_THAT(saved, testing::HasSubstr(String{"SSFLBM="} + picked));
+        const TStringDynArray calls = SaveCalls();
+        EXPECT_THAT(calls, Not(testing::Contains(StartsWith("AddBWCustomSSFLBM("))));
+        const auto saved =
+            std::ranges::find_if(calls, [](const String& call) { return call.starts_with("SaveSPXXToDB("); });
+        ASSERT_NE(saved, calls.end());
+        EXPECT_THAT(*saved, testing::HasSubstr(String{"SSFLBM="} + picked));
         if (kept)
-            EXPECT_THAT(saved, testing::HasSubstr(String{"BWSPFLBM="} + kept));
+            EXPECT_THAT(*saved, testing::HasSubstr(String{"BWSPFLBM="} + kept));
         else
-            EXPECT_THAT(saved, Not(testing::HasSubstr("BWSPFLBM")));
+            EXPECT_THAT(*saved, Not(testing::HasSubstr("BWSPFLBM")));
     }
-    EXPECT_THAT(host.TakeCalls(), Not(testing::Contains(StartsWith("AddBWCustomSSFLBM("))));
 }
 
 TEST_F(EditBaiWangGoods, LocksTheTaxFieldsForAPickedCodeOfItsOwn) {
