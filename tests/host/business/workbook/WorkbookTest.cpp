@@ -59,6 +59,29 @@ TEST_P(Workbook, ReadsRichTextsFormulaResultsAndErrors) {
                 ElementsAre(L"1|0=ab丙|1=丁|2=直\r|3=2.5|4=结果|5=FALSE|6=#DIV/0!"));
 }
 
+/// Each format beside a cell that has it. A time of day reads to the second, whatever the format shows of it,
+/// also from a date and a time; a duration reads with all its hours; a number below 0 is no time.
+TEST_P(Workbook, ReadsATimeAsATimeAndADateAsADate) {
+    constexpr std::pair<const wchar_t*, const wchar_t*> kCases[] = {
+        {L"h:mm", L"09:58:45"},
+        {L"hh:mm:ss", L"09:58:45"},
+        {L"h\"时\"mm\"分\"ss\"秒\"", L"09:58:45"},
+        {L"mm:ss", L"00:01:30"},
+        {L"h:mm:ss", L"16:28:00"},
+        {L"[h]:mm:ss", L"33:58:45"},
+        {L"[hh]:mm", L"60:00:00"},
+        {L"h:mm", L"-0.5"},
+        {L"yyyy-mm-dd hh:mm", L"2007-11-06 16:28:00"},
+        {L"yyyy-mm-dd", L"2007-03-23"}};
+    const TSheetRows rows = ReadWorkbook(File("times"));
+    ASSERT_EQ(rows.size(), std::size(kCases));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto [pattern, text] = kCases[i];
+        ASSERT_EQ(rows[i].At(0).Text, pattern);
+        EXPECT_EQ(rows[i].At(1).Text, text) << FromWide(pattern);
+    }
+}
+
 TEST_P(Workbook, ReadsALongStringTable) {
     const TSheetRows rows = ReadWorkbook(File("many"));
     ASSERT_EQ(rows.size(), 3000u);

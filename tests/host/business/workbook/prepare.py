@@ -31,6 +31,25 @@ CELLS = [
     (5, 1, True, "General"),
     (5, 27, datetime.date(2024, 1, 31), "yyyy/m/d"),
 ]
+# Each row: a number format, then a cell that has it.
+TIMES = [
+    (row, column, value, pattern if column else "@")
+    for row, (pattern, time) in enumerate(
+        [
+            ("h:mm", datetime.time(9, 58, 45)),
+            ("hh:mm:ss", datetime.time(9, 58, 45)),
+            ('h"时"mm"分"ss"秒"', 0.415798611111111),
+            ("mm:ss", 90 / 86400),
+            ("h:mm:ss", datetime.datetime(2007, 11, 6, 16, 28)),
+            ("[h]:mm:ss", 1.415798611111111),
+            ("[hh]:mm", 2.5),
+            ("h:mm", -0.5),
+            ("yyyy-mm-dd hh:mm", datetime.datetime(2007, 11, 6, 16, 28)),
+            ("yyyy-mm-dd", datetime.date(2007, 3, 23)),
+        ]
+    )
+    for column, value in enumerate([pattern, time])
+]
 MANY = [(row, 0, f"{'商品' if row % 3 else 'é'}{row}" + "." * (row % 211), "@") for row in range(3000)]
 # What the damage sweep reads, as LibreOffice has written it: libreoffice.xls.gz below.
 SWEEP = [(0, column, heading, "General") for column, heading in enumerate(["编码", "名称", "单价", "数量", "税率", "日期"])]
@@ -106,6 +125,7 @@ def write_rows(name, rows):
 for suffix, write in ("xls", write_xls), ("xlsx", write_xlsx):
     write(f"cells.{suffix}", CELLS)
     write(f"many.{suffix}", MANY)
+    write(f"times.{suffix}", TIMES)
 write_xlsx("sweep.xlsx", SWEEP)
 # Made once from sweep.xlsx with LibreOffice 7.4.7's "libreoffice --headless --convert-to xls sweep.xlsx", and
 # packed with "gzip -9 -n".
