@@ -8,7 +8,9 @@ using biff::Record;
 
 Record TBiffReader::NextRecord() {
     const auto id = stream_.Read<Record>();
-    record_ = TByteReader{stream_.Take(stream_.Read<std::uint16_t>())};
+    const auto size = stream_.Read<std::uint16_t>();
+    if (size > biff::kMaxRecordSize) RaiseDamagedWorkbook();
+    record_ = TByteReader{stream_.Take(size)};
     return id;
 }
 

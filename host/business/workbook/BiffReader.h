@@ -8,10 +8,13 @@ namespace kv {
 /// Walks through the records of a workbook stream, and through the fields of each.
 class TBiffReader {
 public:
-    TBiffReader(std::string_view stream, std::size_t offset) : stream_{stream, offset} {}
+    TBiffReader(std::string_view stream, std::size_t offset)
+        : size_{stream.size()}, stream_{stream, offset} {}
 
     /// Leaves the rest of the present record unread.
     biff::Record NextRecord();
+    /// Where the next record starts in the stream.
+    std::size_t Position() const { return size_ - stream_.Remaining(); }
     /// The bytes left in the present record, not counting its continuations.
     std::size_t Remaining() const { return record_.Remaining(); }
     /// True when the record and its continuations are used up.
@@ -30,6 +33,7 @@ private:
     void Continue();
     void Skip(std::size_t size);
 
+    std::size_t size_;
     TByteReader stream_;
     TByteReader record_;
 };

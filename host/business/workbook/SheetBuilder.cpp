@@ -19,27 +19,50 @@ constexpr std::size_t kItemSize = 64;
 /// The first number of 16 digits.
 constexpr double kInexactFrom = 1e15;
 
-bool IsBuiltInDateFormat(int id) {
-    constexpr std::pair<int, int> kRanges[] = {{14, 17}, {22, 22}, {27, 31}, {36, 36}, {50, 54}, {57, 58}};
-    return std::ranges::any_of(kRanges, [id](auto range) { return id >= range.first && id <= range.second; });
+using Shows = TSheetBuilder::Shows;
+
+Shows ShownByBuiltInFormat(int id) {
+    constexpr std::pair<int, int> kDates[] = {{14, 17}, {22, 22}, {27, 31}, {36, 36}, {50, 54}, {57, 58}};
+    constexpr std::pair<int, int> kTimes[] = {{18, 21}, {32, 35}, {45, 45}, {47, 47}, {55, 56}};
+    constexpr int kDuration = 46;
+    const auto among = [id](const auto& ranges) {
+        return std::ranges::any_of(ranges,
+                                   [id](auto range) { return id >= range.first && id <= range.second; });
+    };
+    return among(kDates)     ? Shows::Date
+           : among(kTimes)   ? Shows::TimeOfDay
+           : id == kDuration ? Shows::Duration
+                             : Shows::Number;
 }
 
-/// True when a year or a day stands outside quotes, brackets and escapes.
-bool IsDatePattern(std::wstring_view pattern) {
+/// A year or a day outside quotes, brackets and escapes makes a date. Else an hour or a second makes a time
+/// of day, or a duration when one of them stands in brackets, as in [h]:mm.
+Shows ShownBy(std::wstring_view pattern) {
+    bool time = false, elapsed = false;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         switch (pattern[i]) {
             case L'"': i = std::min(pattern.find(L'"', i + 1), pattern.size()); break;
-            case L'[': i = std::min(pattern.find(L']', i), pattern.size()); break;
+            case L'[': {
+                const std::size_t end = std::min(pattern.find(L']', i), pattern.size());
+                const std::wstring_view inside = pattern.substr(i + 1, end - i - 1);
+                elapsed |= !inside.empty() && inside.find_first_not_of(L"hHmMsS") == inside.npos;
+                i = end;
+                break;
+            }
             case L'\\':
             case L'_':
             case L'*': ++i; break;
             case L'y':
             case L'Y':
             case L'd':
-            case L'D': return true;
+            case L'D': return Shows::Date;
+            case L'h':
+            case L'H':
+            case L's':
+            case L'S': time = true; break;
         }
     }
-    return false;
+    return elapsed ? Shows::Duration : time ? Shows::TimeOfDay : Shows::Number;
 }
 
 /// The number of zeros of a pattern that has nothing else, but for padding and further sections.
@@ -69,6 +92,15 @@ std::optional<String> DateText(double days, bool from1904) {
     return FormatDateTime(date == DateOf(date) ? "yyyy-mm-dd" : "yyyy-mm-dd hh:nn:ss", date);
 }
 
+/// To the nearest second, as "09:58:45"; a duration counts all its hours.
+std::optional<String> TimeText(double days, bool ofDay) {
+    constexpr long long kSecondsPerDay = 24 * 60 * 60;
+    if (days < 0 || days >= EncodeDate(9999, 12, 31)) return std::nullopt;
+    long long seconds = std::llround(days * kSecondsPerDay);
+    if (ofDay) seconds %= kSecondsPerDay;
+    return Format("%.2d:%.2d:%.2d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 }  // namespace
 
 void RaiseNoWorkbook() {
@@ -94,7 +126,7 @@ void TSheetBuilder::AddSharedString(WideString text) {
 
 void TSheetBuilder::AddNumberFormat(int id, std::wstring_view pattern) {
     Claim(0);
-    numberFormats_[id] = {LeastDigitsOf(pattern), IsDatePattern(pattern)};
+    numberFormats_[id] = {LeastDigitsOf(pattern), ShownBy(pattern)};
 }
 
 void TSheetBuilder::AddCellStyle(int numberFormatId) {
@@ -114,8 +146,11 @@ void TSheetBuilder::AddSharedText(TCellPlace place, std::size_t index) {
 void TSheetBuilder::AddNumber(TCellPlace place, double value, std::size_t style) {
     if (!std::isfinite(value)) RaiseDamagedWorkbook();
     const NumberFormat format = FormatOf(style);
-    if (const auto date = format.IsDate ? DateText(value, datesFrom1904_) : std::nullopt)
-        return AddText(place, ToWide(*date));
+    const auto moment = format.What == Shows::Date        ? DateText(value, datesFrom1904_)
+                        : format.What == Shows::TimeOfDay ? TimeText(value, true)
+                        : format.What == Shows::Duration  ? TimeText(value, false)
+                                                          : std::nullopt;
+    if (moment) return AddText(place, ToWide(*moment));
     Add(place.Row,
         {place.Column, ToWide(NumberText(value, format.LeastDigits)), std::abs(value) >= kInexactFrom});
 }
@@ -142,7 +177,7 @@ TSheetRows TSheetBuilder::TakeRows() {
 TSheetBuilder::NumberFormat TSheetBuilder::FormatOf(std::size_t style) const {
     if (style >= styles_.size()) return {};
     const auto own = numberFormats_.find(styles_[style]);
-    return own != numberFormats_.end() ? own->second : NumberFormat{0, IsBuiltInDateFormat(styles_[style])};
+    return own != numberFormats_.end() ? own->second : NumberFormat{0, ShownByBuiltInFormat(styles_[style])};
 }
 
 void TSheetBuilder::Add(int row, TSheetCell cell) {

@@ -21,6 +21,9 @@ struct TCellPlace {
 /// Turns the values of either file format into texts. It also bounds the memory that a file can claim.
 class TSheetBuilder {
 public:
+    /// What a number format makes of a number.
+    enum class Shows { Number, Date, TimeOfDay, Duration };
+
     /// What the workbook shares between its sheets comes first.
     void AddSharedString(WideString text);
     void AddNumberFormat(int id, std::wstring_view pattern);
@@ -38,7 +41,7 @@ private:
     /// As much of a number format as changes the meaning of a cell.
     struct NumberFormat {
         std::size_t LeastDigits = 0;
-        bool IsDate = false;
+        Shows What = Shows::Number;
     };
 
     struct PlacedCell {

@@ -17,7 +17,7 @@ struct TSheetCell {
     int Column = 0;
     /// Untrimmed, and wide because a sheet may hold characters that code page 936 lacks. A number has no
     /// exponent and no decoration (13% is "0.13"), but keeps the zeros of a format such as 000000.
-    /// A date reads "2024-01-31".
+    /// A date reads "2024-01-31", a time of day "09:58:45", and a duration with all its hours "33:58:45".
     WideString Text;
     /// The cell is a number of more than 15 digits, so the spreadsheet has already dropped the last ones.
     bool LostDigits = false;

@@ -1,7 +1,9 @@
 #include "host/business/workbook/XlsReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
+#include <vector>
 
 #include "host/business/workbook/BiffReader.h"
 
@@ -27,6 +29,24 @@ double DecodeRk(uint32_t rk) {
     return rk & kHundredths ? value / 100 : value;
 }
 
+/// BIFF8 numbers every kind of record below this, the last ones those of charts.
+constexpr uint16_t kUnknownKinds = 0x1100;
+
+/// The size of a record of a kind that BIFF8 gives only one size.
+std::optional<std::size_t> FixedSize(Record id) {
+    switch (id) {
+        case Record::Eof: return 0;
+        case Record::Blank: return 6;
+        case Record::BoolErr: return 8;
+        case Record::LabelSst:
+        case Record::Rk: return 10;
+        case Record::Number:
+        case Record::Dimensions: return 14;
+        case Record::Row: return 16;
+        default: return std::nullopt;
+    }
+}
+
 WideString ErrorText(uint8_t code) {
     constexpr std::pair<uint8_t, const wchar_t*> kErrors[] = {{0x00, L"#NULL!"},  {0x07, L"#DIV/0!"},
                                                               {0x0F, L"#VALUE!"}, {0x17, L"#REF!"},
@@ -40,25 +60,48 @@ class XlsReader {
 public:
     explicit XlsReader(std::string_view stream) : stream_{stream}, records_{stream, 0} {}
 
+    /// A record whose size or kind was overwritten would hide the records after it, and what follows might
+    /// still read. So each record must fit its kind, and the sheet must end where the next substream begins.
     TSheetRows Read() {
         ExpectBof();
-        for (Record id; (id = records_.NextRecord()) != Record::Eof;) ReadGlobal(id);
+        for (Record id; (id = NextRecord()) != Record::Eof;) ReadGlobal(id);
         if (!sheetOffset_) RaiseDamagedWorkbook();
+        for (const std::size_t start : substreams_)
+            if (TBiffReader{stream_, start}.NextRecord() != Record::Bof) RaiseDamagedWorkbook();
 
         records_ = {stream_, *sheetOffset_};
         ExpectBof();
         // A chart in the sheet is a substream of its own, with cells that are not the sheet's.
         for (int depth = 1; depth > 0;) {
-            const Record id = records_.NextRecord();
+            const Record id = NextRecord();
             depth += (id == Record::Bof) - (id == Record::Eof);
             if (depth == 1) ReadCell(id);
         }
+        ExpectEnd();
         return sheet_.TakeRows();
     }
 
 private:
+    Record NextRecord() {
+        const Record id = records_.NextRecord();
+        if (static_cast<uint16_t>(id) >= kUnknownKinds) RaiseDamagedWorkbook();
+        if (const auto size = FixedSize(id); size && records_.Remaining() != *size) RaiseDamagedWorkbook();
+        return id;
+    }
+
     void ExpectBof() {
-        if (records_.NextRecord() != Record::Bof) RaiseDamagedWorkbook();
+        if (NextRecord() != Record::Bof) RaiseDamagedWorkbook();
+    }
+
+    /// The sheet ends where the next substream begins, or with the stream. Only padding may come between.
+    void ExpectEnd() const {
+        std::size_t end = stream_.size();
+        for (const std::size_t start : substreams_)
+            if (start > *sheetOffset_) end = std::min(end, start);
+        const std::size_t position = records_.Position();
+        if (position > end ||
+            stream_.substr(position, end - position).find_first_not_of('\0') != stream_.npos)
+            RaiseDamagedWorkbook();
     }
 
     void ReadGlobal(Record id) {
@@ -76,6 +119,7 @@ private:
     void ReadSheetEntry() {
         constexpr uint16_t kHiddenOrNoWorksheet = 0xFF03;
         const auto offset = records_.Read<uint32_t>();
+        substreams_.push_back(offset);
         if (!(records_.Read<uint16_t>() & kHiddenOrNoWorksheet) && !sheetOffset_) sheetOffset_ = offset;
     }
 
@@ -106,8 +150,8 @@ private:
             case Record::RString: return ReadLabel(header());
             case Record::LabelSst: return ReadSharedLabel(header());
             case Record::Number: return ReadNumber(header());
-            case Record::Rk:
-            case Record::MulRk: return ReadRkNumbers(header());
+            case Record::Rk: return ReadRkNumbers(header(), false);
+            case Record::MulRk: return ReadRkNumbers(header(), true);
             case Record::BoolErr: return ReadBooleanOrError(header());
             case Record::Formula: return ReadFormula(header());
             case Record::String: return ReadFormulaText();
@@ -119,13 +163,15 @@ private:
     void ReadSharedLabel(CellHeader cell) { sheet_.AddSharedText(cell.Place(), records_.Read<uint32_t>()); }
     void ReadNumber(CellHeader cell) { sheet_.AddNumber(cell.Place(), records_.Read<double>(), cell.Style); }
 
-    /// One number, or several side by side; each further one brings its own style.
-    void ReadRkNumbers(CellHeader cell) {
+    /// One number, or several side by side, each further one with its own style. Several end with the column
+    /// of the last one.
+    void ReadRkNumbers(CellHeader cell, bool several) {
         for (;; ++cell.Column) {
             sheet_.AddNumber(cell.Place(), DecodeRk(records_.Read<uint32_t>()), cell.Style);
-            if (records_.Remaining() < sizeof cell.Style + sizeof(uint32_t)) return;
+            if (records_.Remaining() < sizeof cell.Style + sizeof(uint32_t)) break;
             cell.Style = records_.Read<uint16_t>();
         }
+        if (several && records_.Read<uint16_t>() != cell.Column) RaiseDamagedWorkbook();
     }
 
     void ReadBooleanOrError(CellHeader cell) {
@@ -160,6 +206,8 @@ private:
     TBiffReader records_;
     TSheetBuilder sheet_;
     std::optional<uint32_t> sheetOffset_;
+    /// Where each sheet begins, as the globals say.
+    std::vector<std::size_t> substreams_;
     std::optional<CellHeader> awaitingText_;
 };
 

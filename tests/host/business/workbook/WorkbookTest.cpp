@@ -4,10 +4,17 @@
 
 #include <gmock/gmock.h>
 #include <objbase.h>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <random>
 
+#include "bench/Timing.h"
+#include "host/business/workbook/CompoundReader.h"
 #include "platform/rtl/Files.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Interface.h"
+#include "platform/xls/Biff.h"
 #include "platform/xls/XlsSheet.h"
 #include "tests/support/Paths.h"
 
@@ -52,6 +59,29 @@ TEST_P(Workbook, ReadsRichTextsFormulaResultsAndErrors) {
                 ElementsAre(L"1|0=ab丙|1=丁|2=直\r|3=2.5|4=结果|5=FALSE|6=#DIV/0!"));
 }
 
+/// Each format beside a cell that has it. A time of day reads to the second, whatever the format shows of it,
+/// also from a date and a time; a duration reads with all its hours; a number below 0 is no time.
+TEST_P(Workbook, ReadsATimeAsATimeAndADateAsADate) {
+    constexpr std::pair<const wchar_t*, const wchar_t*> kCases[] = {
+        {L"h:mm", L"09:58:45"},
+        {L"hh:mm:ss", L"09:58:45"},
+        {L"h\"时\"mm\"分\"ss\"秒\"", L"09:58:45"},
+        {L"mm:ss", L"00:01:30"},
+        {L"h:mm:ss", L"16:28:00"},
+        {L"[h]:mm:ss", L"33:58:45"},
+        {L"[hh]:mm", L"60:00:00"},
+        {L"h:mm", L"-0.5"},
+        {L"yyyy-mm-dd hh:mm", L"2007-11-06 16:28:00"},
+        {L"yyyy-mm-dd", L"2007-03-23"}};
+    const TSheetRows rows = ReadWorkbook(File("times"));
+    ASSERT_EQ(rows.size(), std::size(kCases));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto [pattern, text] = kCases[i];
+        ASSERT_EQ(rows[i].At(0).Text, pattern);
+        EXPECT_EQ(rows[i].At(1).Text, text) << FromWide(pattern);
+    }
+}
+
 TEST_P(Workbook, ReadsALongStringTable) {
     const TSheetRows rows = ReadWorkbook(File("many"));
     ASSERT_EQ(rows.size(), 3000u);
@@ -79,6 +109,198 @@ TEST_P(Workbook, IsReadOrRefusedHoweverItIsDamaged) {
         std::string flipped = whole;
         flipped[offset] ^= offset % 3 ? 0xFF : 1 << offset % 8;
         ASSERT_NO_THROW(tryRead(flipped)) << "flipped at " << offset;
+    }
+}
+
+/// The workbook stream of an .xls file, damaged record by record.
+class RecordDamage {
+public:
+    explicit RecordDamage(const std::string& file)
+        : stream_{*TCompoundReader{file}.FindStream(biff::kStreamName)} {
+        for (std::size_t offset = 0; offset + kHeaderSize <= stream_.size();
+             offset += kHeaderSize + Get<std::uint16_t>(offset + 2))
+            records_.push_back(offset);
+    }
+
+    /// The file again, as damaged.
+    std::string File() const { return compound::Wrap(biff::kStreamName, stream_); }
+
+    /// The `nth` record of a kind, counted from 0.
+    std::size_t Find(biff::Record kind, int nth) const {
+        for (std::size_t record = 0; record < records_.size(); ++record)
+            if (Get<biff::Record>(records_[record]) == kind && nth-- == 0) return record;
+        throw std::out_of_range{"no such record"};
+    }
+    /// The first record that begins more than `distance` bytes after the header of `record`, at a distance
+    /// that `fits`.
+    std::size_t Beyond(
+        std::size_t record, std::size_t distance,
+        const std::function<bool(std::size_t)>& fits = [](std::size_t) { return true; }) const {
+        for (std::size_t next = record + 1; next < records_.size(); ++next)
+            if (const std::size_t gap = DistanceTo(record, next); gap > distance && fits(gap)) return next;
+        throw std::out_of_range{"no such record"};
+    }
+
+    void SetKind(std::size_t record, biff::Record kind) { Set(records_[record], kind); }
+    void SetSize(std::size_t record, std::uint16_t size) { Set(records_[record] + 2, size); }
+    /// Makes `record` take in the records after it, up to `next`.
+    void Swallow(std::size_t record, std::size_t next) {
+        SetSize(record, static_cast<std::uint16_t>(DistanceTo(record, next)));
+    }
+    template <class T>
+    T Field(std::size_t record, std::size_t offset) const {
+        return Get<T>(records_[record] + kHeaderSize + offset);
+    }
+    template <class T>
+    void SetField(std::size_t record, std::size_t offset, T value) {
+        Set(records_[record] + kHeaderSize + offset, value);
+    }
+
+private:
+    static constexpr std::size_t kHeaderSize = 4;
+
+    std::size_t DistanceTo(std::size_t record, std::size_t next) const {
+        return records_[next] - records_[record] - kHeaderSize;
+    }
+    template <class T>
+    T Get(std::size_t offset) const {
+        T value;
+        std::memcpy(&value, stream_.data() + offset, sizeof value);
+        return value;
+    }
+    template <class T>
+    void Set(std::size_t offset, T value) {
+        std::memcpy(stream_.data() + offset, &value, sizeof value);
+    }
+
+    std::string stream_;
+    std::vector<std::size_t> records_;
+};
+
+/// Damage that would leave a sheet to read, with cells or rows missing, or another sheet in its place.
+TEST(DamagedXls, IsRefusedWhereItsRecordsShowIt) {
+    using biff::Record;
+    TXlsSheet sheet;
+    for (int row = 0; row < 1000; ++row) sheet.AddRow({Format("%07d", row), Format("商品%d", row)});
+    const std::string ours = sheet.ToBytes(), libreOffice = ReadFileBytes(ScratchFile("libreoffice.xls"));
+    for (const std::string* file : {&ours, &libreOffice})
+        ASSERT_EQ(Describe(ParseWorkbook(RecordDamage{*file}.File())), Describe(ParseWorkbook(*file)));
+
+    struct Case {
+        const char* Damage;
+        const std::string& File;
+        std::function<void(RecordDamage&)> Inflict;
+    };
+    const Case cases[] = {
+        {"a cell as long as two", ours,
+         [](RecordDamage& file) {
+             const std::size_t cell = file.Find(Record::LabelSst, 500);
+             file.Swallow(cell, cell + 2);
+         }},
+        {"a record longer than any may be, over whole cells", ours,
+         [](RecordDamage& file) {
+             const std::size_t columns = file.Find(Record::ColInfo, 0);
+             file.Swallow(columns, file.Beyond(columns, biff::kMaxRecordSize));
+         }},
+        {"a record of no kind, over whole cells", ours,
+         [](RecordDamage& file) {
+             const std::size_t cell = file.Find(Record::LabelSst, 500);
+             file.SetKind(cell, Record{0xF9BD});
+             file.Swallow(cell, cell + 100);
+         }},
+        {"numbers side by side, over whole cells after them", libreOffice,
+         [](RecordDamage& file) {
+             constexpr std::size_t kNumberSize = 6;
+             const std::size_t numbers = file.Find(Record::MulRk, 100);
+             file.Swallow(numbers, file.Beyond(numbers, 4 * kNumberSize,
+                                               [](std::size_t gap) { return gap % kNumberSize == 0; }));
+         }},
+        {"an end before the last cells", ours,
+         [](RecordDamage& file) {
+             const std::size_t cell = file.Find(Record::LabelSst, 500);
+             file.SetKind(cell, Record::Eof);
+             file.SetSize(cell, 0);
+         }},
+        {"the first visible sheet hidden, and placed where no sheet begins", libreOffice,
+         [](RecordDamage& file) {
+             constexpr std::uint16_t kHidden = 1;
+             const std::size_t entry = file.Find(Record::BoundSheet, 1);
+             file.SetField(entry, 0, file.Field<std::uint32_t>(entry, 0) + 4);
+             file.SetField(entry, 4, kHidden);
+         }},
+    };
+    for (const auto& [damage, bytes, inflict] : cases) {
+        RecordDamage file{bytes};
+        inflict(file);
+        EXPECT_THAT([&file] { ParseWorkbook(file.File()); },
+                    ThrowsMessage<EWorkbookError>(HasSubstr("已损坏")))
+            << damage;
+    }
+}
+
+/// How a disk or a transfer damages a file: it cuts it short, or overwrites bytes in one place.
+enum class Damage { Truncation, RandomBytes, TwoBytes, FourBytes };
+
+/// Damages `bytes` at a place that `random` picks, and says where.
+String Inflict(std::string& bytes, Damage damage, std::mt19937& random) {
+    const auto below = [&random](std::size_t bound) { return static_cast<std::size_t>(random() % bound); };
+    if (damage == Damage::Truncation) {
+        bytes.resize(below(bytes.size()));
+        return Format("cut to %d bytes", bytes.size());
+    }
+    const std::size_t size = damage == Damage::TwoBytes ? 2 : damage == Damage::FourBytes ? 4 : 1 + below(16);
+    const std::size_t offset = below(bytes.size() - size + 1);
+    for (std::size_t i = 0; i < size; ++i) bytes[offset + i] = static_cast<char>(random());
+    return Format("%d bytes overwritten at %d", size, offset);
+}
+
+/// Large workbooks by another program and by our own, damaged again and again. A damaged file may still be
+/// read, with the cell that was hit changed or gone, and so with at most its row fewer; else it is refused.
+/// Prints how often each damage was read, refused, and read short.
+TEST(DamagedXls, IsRefusedRatherThanReadWithRowsMissing) {
+    constexpr int kTrials = 400;
+    constexpr std::pair<Damage, const char*> kDamages[] = {{Damage::Truncation, "truncated"},
+                                                           {Damage::RandomBytes, "1 to 16 random bytes"},
+                                                           {Damage::TwoBytes, "2 bytes overwritten"},
+                                                           {Damage::FourBytes, "4 bytes overwritten"}};
+    TXlsSheet ours;
+    for (int row = 0; row < 2010; ++row)
+        ours.AddRow(
+            {Format("%07d", row), Format("商品%d", row) + String(row % 40, '.'), row % 3 ? "个" : ""});
+    const std::pair<const char*, std::string> files[] = {
+        {"LibreOffice's", ReadFileBytes(ScratchFile("libreoffice.xls"))}, {"ours", ours.ToBytes()}};
+    ASSERT_EQ(Describe(ParseWorkbook(files[0].second)), Describe(ReadWorkbook(ScratchFile("sweep.xlsx"))));
+
+    std::mt19937 random{18};
+    for (const auto& [name, whole] : files) {
+        const std::size_t rows = ParseWorkbook(whole).size();
+        ASSERT_GE(rows, 2000u);
+        const double took =
+            BestMilliseconds(10, [&whole] { return Milliseconds([&] { ParseWorkbook(whole); }); });
+        std::printf("%s: %zu rows, %zu bytes, read in %.2f ms\n", name, rows, whole.size(), took);
+
+        for (const auto& [damage, damageName] : kDamages) {
+            int read = 0, refused = 0, readShort = 0;
+            for (int trial = 0; trial < kTrials; ++trial) {
+                std::string bytes = whole;
+                const String where = Inflict(bytes, damage, random);
+                try {
+                    const std::size_t left = ParseWorkbook(bytes).size();
+                    ++read;
+                    if (left + 1 < rows) {
+                        ++readShort;
+                        ADD_FAILURE() << name << ", " << where << ": " << left << " rows of " << rows;
+                    }
+                } catch (const EWorkbookError& error) {
+                    // Only where the damage hits what makes a file a workbook can it pass for another file.
+                    ASSERT_THAT(error.Message(), testing::AnyOf(HasSubstr("已损坏"), HasSubstr("不是Excel")))
+                        << name << ", " << where;
+                    ++refused;
+                }
+            }
+            std::printf("%s, %s: %d read, %d refused, %d short\n", name, damageName, read, refused,
+                        readShort);
+        }
     }
 }
 

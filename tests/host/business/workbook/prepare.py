@@ -1,6 +1,7 @@
 """Writes the workbooks that WorkbookTest.cpp reads: with xlwt and openpyxl, and by hand what they cannot."""
 
 import datetime
+import gzip
 import os
 import struct
 import sys
@@ -10,6 +11,7 @@ import openpyxl
 import xlwt
 from xlwt.CompoundDoc import XlsDoc
 
+FIXTURES = os.path.dirname(os.path.abspath(__file__))
 os.chdir(sys.argv[1])
 
 # (row, column, value, number format)
@@ -29,7 +31,39 @@ CELLS = [
     (5, 1, True, "General"),
     (5, 27, datetime.date(2024, 1, 31), "yyyy/m/d"),
 ]
+# Each row: a number format, then a cell that has it.
+TIMES = [
+    (row, column, value, pattern if column else "@")
+    for row, (pattern, time) in enumerate(
+        [
+            ("h:mm", datetime.time(9, 58, 45)),
+            ("hh:mm:ss", datetime.time(9, 58, 45)),
+            ('h"时"mm"分"ss"秒"', 0.415798611111111),
+            ("mm:ss", 90 / 86400),
+            ("h:mm:ss", datetime.datetime(2007, 11, 6, 16, 28)),
+            ("[h]:mm:ss", 1.415798611111111),
+            ("[hh]:mm", 2.5),
+            ("h:mm", -0.5),
+            ("yyyy-mm-dd hh:mm", datetime.datetime(2007, 11, 6, 16, 28)),
+            ("yyyy-mm-dd", datetime.date(2007, 3, 23)),
+        ]
+    )
+    for column, value in enumerate([pattern, time])
+]
 MANY = [(row, 0, f"{'商品' if row % 3 else 'é'}{row}" + "." * (row % 211), "@") for row in range(3000)]
+# What the damage sweep reads, as LibreOffice has written it: libreoffice.xls.gz below.
+SWEEP = [(0, column, heading, "General") for column, heading in enumerate(["编码", "名称", "单价", "数量", "税率", "日期"])]
+for row in range(1, 2010):
+    SWEEP += [
+        (row, 0, f"{row:07d}", "@"),
+        (row, 1, f"商品{row}" + "甲乙丙"[row % 3] * (row % 7), "General"),
+        (row, 2, row * 1.25 + 0.01, "0.00"),
+        (row, 3, row % 50, "General"),
+    ]
+    if row % 4:
+        SWEEP.append((row, 4, 0.13, "0%"))
+    if row % 5 == 0:
+        SWEEP.append((row, 5, datetime.date(2020, 1, 1) + datetime.timedelta(days=row), "yyyy-mm-dd"))
 
 
 def write_xls(name, cells):
@@ -91,6 +125,13 @@ def write_rows(name, rows):
 for suffix, write in ("xls", write_xls), ("xlsx", write_xlsx):
     write(f"cells.{suffix}", CELLS)
     write(f"many.{suffix}", MANY)
+    write(f"times.{suffix}", TIMES)
+write_xlsx("sweep.xlsx", SWEEP)
+# Made once from sweep.xlsx with LibreOffice 7.4.7's "libreoffice --headless --convert-to xls sweep.xlsx", and
+# packed with "gzip -9 -n".
+with gzip.open(os.path.join(FIXTURES, "libreoffice.xls.gz")) as packed:
+    with open("libreoffice.xls", "wb") as unpacked:
+        unpacked.write(packed.read())
 
 # The first string has a formatting run and a phonetic reading, and turns wide in its continuation.
 write_records(
