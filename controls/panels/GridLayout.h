@@ -83,8 +83,9 @@ struct TSpanPlan {
 };
 
 /// The other items move by the grid's plain steps, unless those would leave a control on another or past the
-/// edge of the grid; then the moves are worked out afresh. None when the span can never fit; throws when it
-/// would take a track that a fixed grid cannot add.
+/// edge of the grid; then the moves are worked out afresh, and those stand only where they keep every control
+/// inside the grid and apart (giving the change up does where the grid already does). None when the span can
+/// never fit; throws when it would take a track that a fixed grid cannot add.
 std::optional<TSpanPlan> PlanSpan(const TGridMap& grid, int item, TAxis axis, TCellSpan span);
 
 }  // namespace kv

@@ -288,7 +288,13 @@ bool KeepsControlsApart(TGridMap grid, int item, TAxis axis, TCellSpan span, con
 std::optional<TSpanPlan> PlanSpan(const TGridMap& grid, int item, TAxis axis, TCellSpan span) {
     const auto plain = TPlainSpanSteps{grid, item, axis, span}.Plan();
     if (!plain || KeepsControlsApart(grid, item, axis, span, *plain)) return plain;
-    return TSpanPlanner{grid, item, axis, span}.Plan();
+    // Moves worked out afresh that stack or overrun as well mend nothing, and the plain steps stand. Giving
+    // the change up mends them only where the grid as it is keeps its controls apart.
+    const auto planned = TSpanPlanner{grid, item, axis, span}.Plan();
+    const bool apart = planned ? KeepsControlsApart(grid, item, axis, span, *planned)
+                               : KeepsControlsApart(grid, item, axis, axis.Of(grid.Items[item].Span),
+                                                    TSpanPlan{grid.Size, {}, {}});
+    return apart ? planned : plain;
 }
 
 }  // namespace kv

@@ -26,7 +26,7 @@ void TXPTillerCustomGridPanel::AlignControls(TControl* changed, TRect& rect) {
     if (AnchorsChanged()) UpdateAnchorRules();
     if (changed) measuredFor_.reset();  // it may be the one that sizes an automatic track
     AdjustClientRect(rect);
-    UpdateCellSizes(rect);
+    CalcCellSizes(rect);
     ForEachCell(rect, [this](TPoint cell, TRect bounds) {
         TControlItem* item = ItemStartingAt(cell);
         if (!item) return;
@@ -36,7 +36,7 @@ void TXPTillerCustomGridPanel::AlignControls(TControl* changed, TRect& rect) {
 }
 
 void TXPTillerCustomGridPanel::UpdateControlOriginalParentSize(TControl& control, TSize& size) {
-    UpdateCellSizes(GridRect());
+    CalcCellSizes(GridRect());
     const int index = items_->IndexOfControl(&control);
     const TRect cells{0, 0, columns_->Count(), rows_->Count()};
     if (index >= 0 && cells.Contains((*items_)[index].cell_))
@@ -64,7 +64,7 @@ void TXPTillerCustomGridPanel::PaintToBitmap(TBitmap& dest, TBitmap& background)
     IntersectClipRect(dc, 0, 0, ClientWidth(), ClientHeight());
 
     const TRect rect = GridRect();
-    UpdateCellSizes(rect);
+    CalcCellSizes(rect);
     ForEachCell(rect, [&](TPoint cell, TRect bounds) {
         if (ItemStartingAt(cell)) return;
         bool drawBackground = false;
@@ -114,7 +114,7 @@ TRect TXPTillerCustomGridPanel::GridRect() {
     return rect;
 }
 
-void TXPTillerCustomGridPanel::UpdateCellSizes(const TRect& rect) {
+void TXPTillerCustomGridPanel::CalcCellSizes(const TRect& rect) {
     if (!CanMeasure() || !Changes(measuredFor_, rect.Size())) return;
     for (const TAxis axis : kBothAxes) {
         TCellCollection& items = Tracks(axis);

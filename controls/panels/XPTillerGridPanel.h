@@ -78,7 +78,8 @@ private:
     bool CanMeasure() const { return HandleAllocated() && !IsLoading(); }
     /// The area that the cells share.
     TRect GridRect();
-    void UpdateCellSizes(const TRect& rect);
+    /// Does nothing while the sizes are up to date for an area of this size.
+    void CalcCellSizes(const TRect& rect);
     int AutoSizeOf(TAxis axis, int index) const;
     std::vector<TExtent> TrackExtents(TAxis axis, const TRect& rect) const;
     TCellItem* TrackAtPoint(TAxis axis, TPoint point) const;

@@ -110,7 +110,9 @@ void TXPTillerCustomPanel::WndProc(TMessage& message) {
 
     switch (message.Msg) {
         case WM_WINDOWPOSCHANGING:
-            if (GetAlign() == alNone) UpdateScrollBars();
+            if (GetAlign() != alNone) return;
+            UpdateVertScrollBar();
+            UpdateHorzScrollBar();
             return;
         case WM_WINDOWPOSCHANGED:
             if (IsSettled() && GetTransparent() && TakesRoom()) RedrawBackground();

@@ -122,6 +122,7 @@ TEST_F(GridPanel, MakesRoomForASpanAlongEitherAxis) {
         {"ABB/...", Across, 0, 2, "AA./BB.", "ABB/..."},
         {"..A./B...", Across, 0, 3, "..../AAAB", "..../AB.."},
         {".A.", Across, 0, 3, ".../AAA", ".../A.."},
+        {".A.", Across, 0, 5, ".../.AA", ".../.A."},
         {"AC.B.", Across, 2, 4, "AC.../.BBBB", "AC.../.B..."},
         {"AB/..", Across, 0, 3, "AB/..", "AB/.."},
     };
@@ -135,6 +136,19 @@ TEST_F(GridPanel, MakesRoomForASpanAlongEitherAxis) {
             SetSpan(item, axis, 1);
             EXPECT_EQ(Picture(axis), undone) << before << axis.Vertical;
         }
+    }
+}
+
+TEST_F(GridPanel, KeepsItsPlainStepsWhereMakingRoomWouldStackControlsAnyway) {
+    for (const TAxis axis : kBothAxes) {
+        Build(axis, "C./AA/.B");
+        grid.ExpandStyle = axis.Vertical ? emAddColumns : emAddRows;
+        // Moving A on out of C's way would put it on B.
+        SetSpan(0, axis.Across(), 2);
+        EXPECT_EQ(Picture(axis), "C./CA/.B") << axis.Vertical;
+        // A span longer than its line is taken even here, where giving it up would leave C on A.
+        SetSpan(1, axis, 3);
+        EXPECT_EQ(Picture(axis), "C./CA/../B.") << axis.Vertical;
     }
 }
 

@@ -209,6 +209,26 @@ TEST_F(ScrolledPanel, GivesBackWhatNoLongerNeedsScrolling) {
     EXPECT_EQ(panel.GetWidth(), 390);
 }
 
+TEST_F(ScrolledPanel, MovesItsChildrenAsFarAsItsBarGoesBackWhenItGrows) {
+    // Content 250 high, scrolled by 100, in a view grown by 20: the bar can stand no further down than 30.
+    bar.SetPosition(100);
+    content.SetHeight(250);
+    frame.SetHeight(220);
+    EXPECT_EQ(std::pair(bar.GetPosition(), content.GetTop()), std::pair(30, -30));
+}
+
+TEST_F(ScrolledPanel, MovesItsChildrenToTheBarThatItIsGivenAndBackWithoutOne) {
+    // Unaligned, the panel updates the bar only as it takes it.
+    panel.SetAlign(alNone);
+    bar.SetPosition(100);
+    auto& other = Add<TXPTillerScrollBar>(Bounds(0, 0, 10, 50), &frame);
+    other.SetParams(0, 299, 20, 200);
+    panel.SetVScrollBar(&other);
+    EXPECT_EQ(std::pair(other.GetMax(), content.GetTop()), std::pair(299, -20));
+    panel.SetVScrollBar(nullptr);
+    EXPECT_EQ(content.GetTop(), 0);
+}
+
 TEST_F(ScrolledPanel, ScrollsBothWaysAndFollowsAResizeAtOnce) {
     auto& across = Add<TXPTillerScrollBar>(Bounds(10, 300, 10, 100));
     across.SetKind(sbHorizontal);
