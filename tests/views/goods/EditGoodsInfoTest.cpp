@@ -18,15 +18,35 @@ constexpr char kSaving[] = "正在保存商品信息...";
 constexpr char kCode19[] = "1090112010000000000";
 constexpr char kCode21[] = "109011201000000000001";
 
+/// What the calls of a save handed to the business layer to store.
+String SaveCall(const TStringDynArray& calls) {
+    for (const String& call : calls)
+        if (call.starts_with("SaveSPXXToDB(")) return call;
+    ADD_FAILURE() << "nothing saved";
+    return {};
+}
+
 class EditGoods : public ViewTest<TFrm_EditGoodsInfo> {
 protected:
     EditGoods() {
         preferences.Assign(TStringDynArray{" 免税 ", "简易征收"});
         exemptions.Assign(TStringDynArray{"非零税率=", "免税=1", "不征税=2", "普通零税率=3"});
+        Prepare("01");
+        host.Answer("GenerateGoodsCode", "000123");
+    }
+
+    /// What the goods management view hands the dialog before it shows it.
+    void Prepare(const char* appType) {
         view->PreferenceNames = &preferences;
         view->ExemptionKinds = &exemptions;
-        view->AppType = "01";
-        host.Answer("GenerateGoodsCode", "000123");
+        view->AppType = appType;
+    }
+
+    /// A dialog of its own, for each case of a table.
+    void Reopen(const char* appType = "01") {
+        view = Make<TFrm_EditGoodsInfo>();
+        host.Inject(*view);
+        Prepare(appType);
     }
 
     /// A stored goods, to be changed.
@@ -67,13 +87,7 @@ protected:
     }
 
     /// What a successful save hands to the business layer.
-    String SavedGoods() {
-        const TStringDynArray calls = SaveCalls();
-        for (const String& call : calls)
-            if (call.starts_with("SaveSPXXToDB(")) return call;
-        ADD_FAILURE() << "nothing saved";
-        return {};
-    }
+    String SavedGoods() { return SaveCall(SaveCalls()); }
 
     void ChooseRate(const char* text) {
         const int index = view->cbbTaxRate->Items().IndexOf(text);
@@ -253,8 +267,7 @@ TEST_F(EditGoods, ShowsTheRateOfAStoredGoods) {
                  {0.0, "2", "不征税"}, {0.0, "3", "零税率"}, {0.07, "", ""}};
     for (const auto& [rate, flag, shown] : cases) {
         SCOPED_TRACE(shown);
-        view = Make<TFrm_EditGoodsInfo>();
-        host.Inject(*view);
+        Reopen();
         Modify(rate, flag);
         Open();
         EXPECT_EQ(view->cbbTaxRate->GetText(), shown);
@@ -411,9 +424,7 @@ protected:
     /// goods, and saves it after each step. Every save but the last fails in the database. Gives the calls
     /// of the last save.
     TStringDynArray SaveInTurn(const char* stored, const std::vector<SaveStep>& steps) {
-        view = Make<TFrm_EditGoodsInfo>();
-        host.Inject(*view);
-        view->AppType = "05";
+        Reopen("05");
         if (stored) {
             Modify(0.13, "", stored);
             Open();
@@ -456,14 +467,10 @@ bool AsksForACode(const TStringDynArray& calls) {
 /// The code of 百旺开票软件's own that the calls saved the goods with; empty when none.
 String SavedCode(const TStringDynArray& calls) {
     constexpr StringView kField = "BWSPFLBM=";
-    for (const String& call : calls) {
-        if (!call.starts_with("SaveSPXXToDB(")) continue;
-        const auto start = call.find(kField);
-        if (start == String::npos) return {};
-        return call.substr(start + kField.size(), call.find('}', start) - start - kField.size());
-    }
-    ADD_FAILURE() << "nothing saved";
-    return {};
+    const String call = SaveCall(calls);
+    const auto start = call.find(kField);
+    if (start == String::npos) return {};
+    return call.substr(start + kField.size(), call.find('}', start) - start - kField.size());
 }
 
 TEST_F(EditBaiWangGoods, OffersTheExemptionTypesByRate) {
@@ -646,9 +653,7 @@ TEST_F(EditBaiWangGoods, KeepsNoCodeOfTheOldClassificationForAPickedCodeOfItsOwn
     } cases[] = {{"109011202000000000003", nullptr}, {kCode21, kCode21}};
     for (const auto& [picked, kept] : cases) {
         SCOPED_TRACE(picked);
-        view = Make<TFrm_EditGoodsInfo>();
-        host.Inject(*view);
-        view->AppType = "05";
+        Reopen("05");
         Modify(0.13, "", kCode21);
         Open();
         {
@@ -657,14 +662,12 @@ TEST_F(EditBaiWangGoods, KeepsNoCodeOfTheOldClassificationForAPickedCodeOfItsOwn
         }
         const TStringDynArray calls = SaveCalls();
         EXPECT_THAT(calls, Not(testing::Contains(StartsWith("AddBWCustomSSFLBM("))));
-        const auto saved =
-            std::ranges::find_if(calls, [](const String& call) { return call.starts_with("SaveSPXXToDB("); });
-        ASSERT_NE(saved, calls.end());
-        EXPECT_THAT(*saved, testing::HasSubstr(String{"SSFLBM="} + picked));
+        const String saved = SaveCall(calls);
+        EXPECT_THAT(saved, testing::HasSubstr(String{"SSFLBM="} + picked));
         if (kept)
-            EXPECT_THAT(*saved, testing::HasSubstr(String{"BWSPFLBM="} + kept));
+            EXPECT_THAT(saved, testing::HasSubstr(String{"BWSPFLBM="} + kept));
         else
-            EXPECT_THAT(*saved, Not(testing::HasSubstr("BWSPFLBM")));
+            EXPECT_THAT(saved, Not(testing::HasSubstr("BWSPFLBM")));
     }
 }
 
@@ -708,9 +711,7 @@ TEST_F(EditBaiWangGoods, DropsTheClassificationOnlyOfANewGoods) {
     } cases[] = {{"05", omAdd, true}, {"05", omModify, false}, {"01", omAdd, false}};
     for (const auto& [appType, mode, dropped] : cases) {
         SCOPED_TRACE(testing::Message() << appType << " " << mode);
-        view = Make<TFrm_EditGoodsInfo>();
-        host.Inject(*view);
-        view->AppType = appType;
+        Reopen(appType);
         if (mode == omModify) Modify();
         Open();
         view->edtSPMC->SetText("绿茶");
