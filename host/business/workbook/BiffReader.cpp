@@ -24,10 +24,22 @@ WideString TBiffReader::ReadString() {
     WideString text;
     text.reserve(length);
     while (text.size() < length) {
-        // Each continuation says anew how wide its characters are.
-        while (Remaining() == 0) flags = Read<std::uint8_t>();
-        text +=
-            flags & biff::kWideCharacters ? record_.Read<wchar_t>() : wchar_t{record_.Read<std::uint8_t>()};
+        // Each continuation says anew how wide its characters are, unless it holds just the rest of them, as
+        // Gnumeric writes a long formula result.
+        while (Remaining() == 0) {
+            Continue();
+            const std::size_t width = flags & biff::kWideCharacters ? sizeof(wchar_t) : 1;
+            if (Remaining() != (length - text.size()) * width) flags = Read<std::uint8_t>();
+        }
+        if (!(flags & biff::kWideCharacters)) {
+            text += wchar_t{record_.Read<std::uint8_t>()};
+        } else if (Remaining() >= sizeof(wchar_t)) {
+            text += record_.Read<wchar_t>();
+        } else {
+            // A character split between two records goes on in the second without a new width.
+            const auto low = record_.Read<std::uint8_t>();
+            text += static_cast<wchar_t>(low | Read<std::uint8_t>() << 8);
+        }
     }
     Skip(runs * kRunSize);
     Skip(phoneticsSize);

@@ -17,6 +17,7 @@ public:
     std::size_t Position() const { return size_ - stream_.Remaining(); }
     /// The bytes left in the present record, not counting its continuations.
     std::size_t Remaining() const { return record_.Remaining(); }
+    std::string_view Rest() const { return record_.Rest(); }
     /// True when the record and its continuations are used up.
     bool AtEnd() const { return Remaining() == 0 && !IsContinued(); }
 

@@ -162,6 +162,8 @@ void TSheetBuilder::AddBoolean(TCellPlace place, bool value) {
 TSheetRows TSheetBuilder::TakeRows() {
     const auto place = [](const PlacedCell& placed) { return std::pair{placed.Row, placed.Cell.Column}; };
     if (!std::ranges::is_sorted(cells_, {}, place)) std::ranges::stable_sort(cells_, {}, place);
+    if (placesAreUnique_ && std::ranges::adjacent_find(cells_, {}, place) != cells_.end())
+        RaiseDamagedWorkbook();
 
     TSheetRows rows;
     for (auto next = cells_.begin(); next != cells_.end();) {

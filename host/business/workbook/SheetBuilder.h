@@ -29,6 +29,8 @@ public:
     void AddNumberFormat(int id, std::wstring_view pattern);
     void AddCellStyle(int numberFormatId);
     void CountDatesFrom1904() { datesFrom1904_ = true; }
+    /// No cell may then be given twice: the rows are refused as damaged.
+    void RefuseRepeatedPlaces() { placesAreUnique_ = true; }
 
     void AddText(TCellPlace place, WideString text);
     void AddSharedText(TCellPlace place, std::size_t index);
@@ -58,6 +60,7 @@ private:
     std::map<int, NumberFormat> numberFormats_;
     std::vector<int> styles_;
     bool datesFrom1904_ = false;
+    bool placesAreUnique_ = false;
     /// In one block: rows that grew cell by cell would leave the heap full of holes, and slow.
     std::vector<PlacedCell> cells_;
     std::size_t claimed_ = 0;

@@ -1,6 +1,7 @@
 #include "host/business/workbook/XlsReader.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <utility>
 #include <vector>
@@ -29,11 +30,51 @@ double DecodeRk(uint32_t rk) {
     return rk & kHundredths ? value / 100 : value;
 }
 
-/// BIFF8 numbers every kind of record below this, the last ones those of charts.
-constexpr uint16_t kUnknownKinds = 0x1100;
+/// The kinds of record that BIFF8 defines, and a few that Excel 97 still writes. A run of zeros reads as
+/// records of kind 0, and bytes read out of step mostly as kinds between these.
+constexpr uint16_t kDefinedKinds[] = {
+    0x0006, 0x000A, 0x000C, 0x000D, 0x000E, 0x000F, 0x0010, 0x0011, 0x0012, 0x0013, 0x0014, 0x0015, 0x0017,
+    0x0018, 0x0019, 0x001A, 0x001B, 0x001C, 0x001D, 0x0022, 0x0023, 0x0026, 0x0027, 0x0028, 0x0029, 0x002A,
+    0x002B, 0x002F, 0x0031, 0x0033, 0x003C, 0x003D, 0x0040, 0x0041, 0x0042, 0x004D, 0x0050, 0x0051, 0x0052,
+    0x0055, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F, 0x0060, 0x0061, 0x0063, 0x007D, 0x0080,
+    0x0081, 0x0082, 0x0083, 0x0084, 0x0085, 0x0086, 0x0087, 0x0088, 0x0089, 0x008C, 0x008D, 0x0090, 0x0091,
+    0x0092, 0x0094, 0x0095, 0x0096, 0x0097, 0x0098, 0x0099, 0x009A, 0x009B, 0x009C, 0x009D, 0x009E, 0x00A0,
+    0x00A1, 0x00A9, 0x00AB, 0x00AE, 0x00AF, 0x00B0, 0x00B1, 0x00B2, 0x00B4, 0x00B5, 0x00B6, 0x00B8, 0x00B9,
+    0x00BD, 0x00BE, 0x00BF, 0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C5, 0x00C6, 0x00C7, 0x00C8, 0x00C9, 0x00CA,
+    0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF, 0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D5, 0x00D6, 0x00D7, 0x00D8,
+    0x00D9, 0x00DA, 0x00DC, 0x00DD, 0x00DE, 0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E5, 0x00E9, 0x00EA, 0x00EB,
+    0x00EC, 0x00ED, 0x00EF, 0x00F0, 0x00F1, 0x00F2, 0x00F4, 0x00F5, 0x00F6, 0x00F7, 0x00F8, 0x00F9, 0x00FB,
+    0x00FC, 0x00FD, 0x00FF, 0x0100, 0x0103, 0x0122, 0x0137, 0x0138, 0x013B, 0x013D, 0x013E, 0x013F, 0x0140,
+    0x014A, 0x014B, 0x014D, 0x014E, 0x014F, 0x0150, 0x0151, 0x0152, 0x0153, 0x0154, 0x015F, 0x0160, 0x0161,
+    0x0162, 0x0191, 0x0192, 0x0193, 0x0194, 0x0195, 0x0196, 0x0197, 0x0198, 0x01A9, 0x01AA, 0x01AB, 0x01AC,
+    0x01AD, 0x01AE, 0x01AF, 0x01B0, 0x01B1, 0x01B2, 0x01B5, 0x01B6, 0x01B7, 0x01B8, 0x01B9, 0x01BA, 0x01BB,
+    0x01BC, 0x01BD, 0x01BE, 0x01C0, 0x01C1, 0x01C2, 0x0200, 0x0201, 0x0203, 0x0204, 0x0205, 0x0207, 0x0208,
+    0x020B, 0x0221, 0x0225, 0x0236, 0x023E, 0x027E, 0x0293, 0x0418, 0x041E, 0x043C, 0x04BC};
+/// Records added after Excel 97, and those of charts, each kind in a block of its own.
+constexpr uint16_t kLaterKinds = 0x0800, kChartKinds = 0x1000, kBlockSize = 0x0100;
 
-/// The size of a record of a kind that BIFF8 gives only one size.
-std::optional<std::size_t> FixedSize(Record id) {
+constexpr auto kIsDefined = [] {
+    std::array<bool, kChartKinds + kBlockSize> defined{};
+    for (const uint16_t kind : kDefinedKinds) defined[kind] = true;
+    std::fill_n(defined.begin() + kLaterKinds, kBlockSize, true);
+    std::fill_n(defined.begin() + kChartKinds, kBlockSize, true);
+    return defined;
+}();
+
+bool IsDefined(uint16_t kind) {
+    return kind < kIsDefined.size() && kIsDefined[kind];
+}
+
+constexpr std::size_t kHeaderSize = 4;
+
+/// A record may be longer than its fields, as LibreOffice writes a boolean, but what is past them may not
+/// read as a record: damage that made the record longer would have hidden the records that it took in.
+void ExpectNothingHidden(std::string_view rest) {
+    if (rest.size() >= kHeaderSize && IsDefined(TByteReader{rest}.Read<uint16_t>())) RaiseDamagedWorkbook();
+}
+
+/// The size of the fields of a record of a kind that BIFF8 gives only one size.
+std::optional<std::size_t> FieldsSize(Record id) {
     switch (id) {
         case Record::Eof: return 0;
         case Record::Blank: return 6;
@@ -43,6 +84,7 @@ std::optional<std::size_t> FixedSize(Record id) {
         case Record::Number:
         case Record::Dimensions: return 14;
         case Record::Row: return 16;
+        case Record::Xf: return 20;
         default: return std::nullopt;
     }
 }
@@ -70,6 +112,7 @@ public:
             if (TBiffReader{stream_, start}.NextRecord() != Record::Bof) RaiseDamagedWorkbook();
 
         records_ = {stream_, *sheetOffset_};
+        sheet_.RefuseRepeatedPlaces();
         ExpectBof();
         // A chart in the sheet is a substream of its own, with cells that are not the sheet's.
         for (int depth = 1; depth > 0;) {
@@ -84,8 +127,11 @@ public:
 private:
     Record NextRecord() {
         const Record id = records_.NextRecord();
-        if (static_cast<uint16_t>(id) >= kUnknownKinds) RaiseDamagedWorkbook();
-        if (const auto size = FixedSize(id); size && records_.Remaining() != *size) RaiseDamagedWorkbook();
+        if (!IsDefined(static_cast<uint16_t>(id))) RaiseDamagedWorkbook();
+        if (const auto size = FieldsSize(id)) {
+            if (records_.Remaining() < *size) RaiseDamagedWorkbook();
+            ExpectNothingHidden(records_.Rest().substr(*size));
+        }
         return id;
     }
 
@@ -127,6 +173,8 @@ private:
         records_.Read<uint32_t>();  // How often they are used.
         for (auto count = records_.Read<uint32_t>(); count > 0 && !records_.AtEnd(); --count)
             sheet_.AddSharedString(records_.ReadString());
+        // Strings that end early were cut short, or read out of step.
+        if (!records_.AtEnd()) RaiseDamagedWorkbook();
     }
 
     void ReadNumberFormat() {
@@ -146,8 +194,8 @@ private:
     void ReadCell(Record id) {
         const auto header = [this] { return records_.Read<CellHeader>(); };
         switch (id) {
-            case Record::Label:
-            case Record::RString: return ReadLabel(header());
+            case Record::Label: return ReadLabel(header());
+            case Record::RString: return ReadLabel(header(), true);
             case Record::LabelSst: return ReadSharedLabel(header());
             case Record::Number: return ReadNumber(header());
             case Record::Rk: return ReadRkNumbers(header(), false);
@@ -159,7 +207,11 @@ private:
         }
     }
 
-    void ReadLabel(CellHeader cell) { sheet_.AddText(cell.Place(), records_.ReadString()); }
+    /// A text that fills its record; a rich text goes on with its formatting runs.
+    void ReadLabel(CellHeader cell, bool rich = false) {
+        sheet_.AddText(cell.Place(), records_.ReadString());
+        if (!rich) ExpectNothingHidden(records_.Rest());
+    }
     void ReadSharedLabel(CellHeader cell) { sheet_.AddSharedText(cell.Place(), records_.Read<uint32_t>()); }
     void ReadNumber(CellHeader cell) { sheet_.AddNumber(cell.Place(), records_.Read<double>(), cell.Style); }
 

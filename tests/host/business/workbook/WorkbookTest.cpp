@@ -82,6 +82,44 @@ TEST_P(Workbook, ReadsATimeAsATimeAndADateAsADate) {
     }
 }
 
+/// LibreOffice writes a boolean one byte longer than Excel does, and Gnumeric a long formula result in
+/// records that split it anywhere, in the middle of a character too.
+TEST(OtherWritersWorkbook, IsReadWhole) {
+    EXPECT_THAT(
+        Describe(ReadWorkbook(ScratchFile("libreoffice_types.xls"))),
+        ElementsAre(
+            L"1|0=编码|1=名称|2=启用|3=数量|4=单价|5=日期|6=时间|7=日期时间|8=备注",
+            L"2|0=1|1=纸|2=TRUE|3=12|4=3.5|5=2024-01-31|6=09:58:45|7=2007-11-06 16:28:29|8=A&B <公司>",
+            L"3|0=2|1=笔|2=FALSE|3=-7|4=0.13|5=1999-12-31|6=23:59:59|7=2024-02-29 00:00:01|8=中文备注",
+            L"4|0=3|1=墨水|2=TRUE|3=0|4=123456789012345|5=2000-02-29|6=00:00:00|7=1900-03-01 12:00:00"
+            L"|8=逗号,在内",
+            L"5|0=4|1=本子|2=FALSE|3=100000000000000000000!|4=-0.000015|5=2038-01-19|6=12:30:00"
+            L"|7=2024-12-31 23:59:59|8=引号\"在内",
+            L"6|0=5|1=尺子|2=TRUE|3=1010101010000000000!|4=1.5|5=1970-01-01|6=01:02:03"
+            L"|7=2001-09-09 01:46:40|8=多行\n第二行"));
+
+    const auto repeated = [](std::wstring_view part, int times) {
+        WideString text;
+        for (int i = 0; i < times; ++i) text += part;
+        return text;
+    };
+    const std::pair<const wchar_t*, WideString> kResults[] = {
+        {L"REPT(\"中\",5000)", repeated(L"中", 5000)},
+        {L"REPT(\"a\",9000)", repeated(L"a", 9000)},
+        {L"REPT(\"中\",4110)", repeated(L"中", 4110)},
+        {L"REPT(\"中\",4111)", repeated(L"中", 4111)},
+        {L"REPT(\"ab中\",3000)", repeated(L"ab中", 3000)},
+        {L"REPT(\"x\",8300)", repeated(L"x", 8300)},
+        {L"REPT(\"中\",10000)", repeated(L"中", 10000)},
+        {L"REPT(\"a\",255)&REPT(\"中\",4000)", repeated(L"a", 255) + repeated(L"中", 4000)}};
+    const TSheetRows rows = ReadWorkbook(ScratchFile("gnumeric_results.xls"));
+    ASSERT_EQ(rows.size(), std::size(kResults) + 1);
+    for (std::size_t i = 0; i < std::size(kResults); ++i) {
+        ASSERT_EQ(rows[i + 1].At(0).Text, kResults[i].first);
+        EXPECT_TRUE(rows[i + 1].At(1).Text == kResults[i].second) << FromWide(kResults[i].first);
+    }
+}
+
 TEST_P(Workbook, ReadsALongStringTable) {
     const TSheetRows rows = ReadWorkbook(File("many"));
     ASSERT_EQ(rows.size(), 3000u);
@@ -142,6 +180,17 @@ public:
     }
 
     void SetKind(std::size_t record, biff::Record kind) { Set(records_[record], kind); }
+    /// Zeros the records from `record` up to `next`.
+    void Zero(std::size_t record, std::size_t next) {
+        std::fill(stream_.begin() + records_[record], stream_.begin() + records_[next], '\0');
+    }
+    /// Copies `count` records from `from` over as many at `to`, which must take the same bytes.
+    void CopyOver(std::size_t from, std::size_t to, std::size_t count) {
+        const std::size_t size = records_[from + count] - records_[from];
+        if (records_[to + count] - records_[to] != size)
+            throw std::invalid_argument{"records of other sizes"};
+        stream_.replace(records_[to], size, stream_, records_[from], size);
+    }
     void SetSize(std::size_t record, std::uint16_t size) { Set(records_[record] + 2, size); }
     /// Makes `record` take in the records after it, up to `next`.
     void Swallow(std::size_t record, std::size_t next) {
@@ -181,7 +230,9 @@ private:
 TEST(DamagedXls, IsRefusedWhereItsRecordsShowIt) {
     using biff::Record;
     TXlsSheet sheet;
-    for (int row = 0; row < 1000; ++row) sheet.AddRow({Format("%07d", row), Format("商品%d", row)});
+    for (int row = 0; row < 1000; ++row)
+        sheet.AddRow(
+            {Format("%07d", row), Format("商品%d", row) + String(row % 40, '.'), row % 3 ? "个" : ""});
     const std::string ours = sheet.ToBytes(), libreOffice = ReadFileBytes(ScratchFile("libreoffice.xls"));
     for (const std::string* file : {&ours, &libreOffice})
         ASSERT_EQ(Describe(ParseWorkbook(RecordDamage{*file}.File())), Describe(ParseWorkbook(*file)));
@@ -202,11 +253,31 @@ TEST(DamagedXls, IsRefusedWhereItsRecordsShowIt) {
              const std::size_t columns = file.Find(Record::ColInfo, 0);
              file.Swallow(columns, file.Beyond(columns, biff::kMaxRecordSize));
          }},
-        {"a record of no kind, over whole cells", ours,
+        {"a record of a kind that BIFF8 does not define, over whole cells", ours,
+         [](RecordDamage& file) {
+             constexpr Record kExternCount{0x0016};
+             const std::size_t cell = file.Find(Record::LabelSst, 500);
+             file.SetKind(cell, kExternCount);
+             file.Swallow(cell, cell + 100);
+         }},
+        {"zeros over whole cells", ours,
          [](RecordDamage& file) {
              const std::size_t cell = file.Find(Record::LabelSst, 500);
-             file.SetKind(cell, Record{0xF9BD});
-             file.Swallow(cell, cell + 100);
+             file.Zero(cell, cell + 10);
+         }},
+        {"cells of other rows over whole cells", ours,
+         [](RecordDamage& file) {
+             file.CopyOver(file.Find(Record::LabelSst, 100), file.Find(Record::LabelSst, 600), 10);
+         }},
+        {"a style as long as two, so that the next one is missing", libreOffice,
+         [](RecordDamage& file) {
+             const std::size_t style = file.Find(Record::Xf, 20);
+             file.Swallow(style, style + 2);
+         }},
+        {"zeros over the headers of shared strings", ours,
+         [](RecordDamage& file) {
+             const std::size_t strings = file.Find(Record::Sst, 0);
+             for (std::size_t offset = 108; offset < 236; ++offset) file.SetField<char>(strings, offset, 0);
          }},
         {"numbers side by side, over whole cells after them", libreOffice,
          [](RecordDamage& file) {
@@ -238,69 +309,106 @@ TEST(DamagedXls, IsRefusedWhereItsRecordsShowIt) {
     }
 }
 
-/// How a disk or a transfer damages a file: it cuts it short, or overwrites bytes in one place.
-enum class Damage { Truncation, RandomBytes, TwoBytes, FourBytes };
+/// How a disk or a transfer damages a file: it cuts it short, overwrites bytes in one place, or loses a whole
+/// block, which then reads as zeros or as a copy of another block of the same file.
+enum class Damage { Truncation, RandomBytes, TwoBytes, FourBytes, ZeroedSector, CopiedSector, ZeroedBlock };
 
 /// Damages `bytes` at a place that `random` picks, and says where.
 String Inflict(std::string& bytes, Damage damage, std::mt19937& random) {
+    constexpr std::size_t kSectorSize = 512, kBlockSize = 64;
     const auto below = [&random](std::size_t bound) { return static_cast<std::size_t>(random() % bound); };
-    if (damage == Damage::Truncation) {
-        bytes.resize(below(bytes.size()));
-        return Format("cut to %d bytes", bytes.size());
+    switch (damage) {
+        case Damage::Truncation:
+            bytes.resize(below(bytes.size()));
+            return Format("cut to %d bytes", bytes.size());
+        case Damage::ZeroedSector:
+        case Damage::ZeroedBlock: {
+            const std::size_t size = damage == Damage::ZeroedSector ? kSectorSize : kBlockSize;
+            const std::size_t offset = below(bytes.size() / size) * size;
+            std::fill_n(bytes.begin() + offset, size, '\0');
+            return Format("%d bytes zeroed at %d", size, offset);
+        }
+        case Damage::CopiedSector: {
+            const std::size_t sectors = bytes.size() / kSectorSize, to = below(sectors);
+            const std::size_t from = (to + 1 + below(sectors - 1)) % sectors;
+            bytes.replace(to * kSectorSize, kSectorSize, bytes, from * kSectorSize, kSectorSize);
+            return Format("sector %d replaced by sector %d", to, from);
+        }
+        default: {
+            const std::size_t size = damage == Damage::TwoBytes    ? 2
+                                     : damage == Damage::FourBytes ? 4
+                                                                   : 1 + below(16);
+            const std::size_t offset = below(bytes.size() - size + 1);
+            for (std::size_t i = 0; i < size; ++i) bytes[offset + i] = static_cast<char>(random());
+            return Format("%d bytes overwritten at %d", size, offset);
+        }
     }
-    const std::size_t size = damage == Damage::TwoBytes ? 2 : damage == Damage::FourBytes ? 4 : 1 + below(16);
-    const std::size_t offset = below(bytes.size() - size + 1);
-    for (std::size_t i = 0; i < size; ++i) bytes[offset + i] = static_cast<char>(random());
-    return Format("%d bytes overwritten at %d", size, offset);
 }
 
-/// Large workbooks by another program and by our own, damaged again and again. A damaged file may still be
+/// Large workbooks by two other programs and by our own, damaged again and again. A damaged file may still be
 /// read, with the cell that was hit changed or gone, and so with at most its row fewer; else it is refused.
 /// Prints how often each damage was read, refused, and read short.
-TEST(DamagedXls, IsRefusedRatherThanReadWithRowsMissing) {
-    constexpr int kTrials = 400;
-    constexpr std::pair<Damage, const char*> kDamages[] = {{Damage::Truncation, "truncated"},
-                                                           {Damage::RandomBytes, "1 to 16 random bytes"},
-                                                           {Damage::TwoBytes, "2 bytes overwritten"},
-                                                           {Damage::FourBytes, "4 bytes overwritten"}};
-    TXlsSheet ours;
-    for (int row = 0; row < 2010; ++row)
-        ours.AddRow(
-            {Format("%07d", row), Format("商品%d", row) + String(row % 40, '.'), row % 3 ? "个" : ""});
-    const std::pair<const char*, std::string> files[] = {
-        {"LibreOffice's", ReadFileBytes(ScratchFile("libreoffice.xls"))}, {"ours", ours.ToBytes()}};
-    ASSERT_EQ(Describe(ParseWorkbook(files[0].second)), Describe(ReadWorkbook(ScratchFile("sweep.xlsx"))));
+class DamageSweep : public testing::TestWithParam<const char*> {
+protected:
+    /// The other programs' files hold the same cells as sweep.xlsx.
+    static std::string SweptFile(std::string_view writer) {
+        if (writer == "LibreOffice") return ReadFileBytes(ScratchFile("libreoffice.xls"));
+        if (writer == "xlwt") return ReadFileBytes(ScratchFile("sweep.xls"));
+        TXlsSheet ours;
+        for (int row = 0; row < 2010; ++row)
+            ours.AddRow(
+                {Format("%07d", row), Format("商品%d", row) + String(row % 40, '.'), row % 3 ? "个" : ""});
+        return ours.ToBytes();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, DamageSweep, testing::Values("LibreOffice", "xlwt", "ours"));
+
+TEST_P(DamageSweep, IsRefusedRatherThanReadWithRowsMissing) {
+    struct Kind {
+        Damage Damage;
+        const char* Name;
+        int Trials;
+    };
+    constexpr Kind kDamages[] = {{Damage::Truncation, "truncated", 400},
+                                 {Damage::RandomBytes, "1 to 16 random bytes", 400},
+                                 {Damage::TwoBytes, "2 bytes overwritten", 400},
+                                 {Damage::FourBytes, "4 bytes overwritten", 400},
+                                 {Damage::ZeroedSector, "a sector zeroed", 600},
+                                 {Damage::CopiedSector, "a sector replaced by another", 600},
+                                 {Damage::ZeroedBlock, "64 bytes zeroed", 600}};
+    const std::string name = GetParam(), whole = SweptFile(name);
+    if (name != "ours") {
+        ASSERT_EQ(Describe(ParseWorkbook(whole)), Describe(ReadWorkbook(ScratchFile("sweep.xlsx"))));
+    }
+    const std::size_t rows = ParseWorkbook(whole).size();
+    ASSERT_GE(rows, 2000u);
+    const double took =
+        BestMilliseconds(10, [&whole] { return Milliseconds([&] { ParseWorkbook(whole); }); });
+    std::printf("%s: %zu rows, %zu bytes, read in %.2f ms\n", name.c_str(), rows, whole.size(), took);
 
     std::mt19937 random{18};
-    for (const auto& [name, whole] : files) {
-        const std::size_t rows = ParseWorkbook(whole).size();
-        ASSERT_GE(rows, 2000u);
-        const double took =
-            BestMilliseconds(10, [&whole] { return Milliseconds([&] { ParseWorkbook(whole); }); });
-        std::printf("%s: %zu rows, %zu bytes, read in %.2f ms\n", name, rows, whole.size(), took);
-
-        for (const auto& [damage, damageName] : kDamages) {
-            int read = 0, refused = 0, readShort = 0;
-            for (int trial = 0; trial < kTrials; ++trial) {
-                std::string bytes = whole;
-                const String where = Inflict(bytes, damage, random);
-                try {
-                    const std::size_t left = ParseWorkbook(bytes).size();
-                    ++read;
-                    if (left + 1 < rows) {
-                        ++readShort;
-                        ADD_FAILURE() << name << ", " << where << ": " << left << " rows of " << rows;
-                    }
-                } catch (const EWorkbookError& error) {
-                    // Only where the damage hits what makes a file a workbook can it pass for another file.
-                    ASSERT_THAT(error.Message(), testing::AnyOf(HasSubstr("已损坏"), HasSubstr("不是Excel")))
-                        << name << ", " << where;
-                    ++refused;
+    for (const auto& [damage, damageName, trials] : kDamages) {
+        int read = 0, refused = 0, readShort = 0;
+        for (int trial = 0; trial < trials; ++trial) {
+            std::string bytes = whole;
+            const String where = Inflict(bytes, damage, random);
+            try {
+                const std::size_t left = ParseWorkbook(bytes).size();
+                ++read;
+                if (left + 1 < rows) {
+                    ++readShort;
+                    ADD_FAILURE() << where << ": " << left << " rows of " << rows;
                 }
+            } catch (const EWorkbookError& error) {
+                // Only where the damage hits what makes a file a workbook can it pass for another file.
+                ASSERT_THAT(error.Message(), testing::AnyOf(HasSubstr("已损坏"), HasSubstr("不是Excel")))
+                    << where;
+                ++refused;
             }
-            std::printf("%s, %s: %d read, %d refused, %d short\n", name, damageName, read, refused,
-                        readShort);
         }
+        std::printf("%s, %s: %d read, %d refused, %d short\n", name.c_str(), damageName, read, refused,
+                    readShort);
     }
 }
 

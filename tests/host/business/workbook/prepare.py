@@ -127,10 +127,15 @@ for suffix, write in ("xls", write_xls), ("xlsx", write_xlsx):
     write(f"many.{suffix}", MANY)
     write(f"times.{suffix}", TIMES)
 write_xlsx("sweep.xlsx", SWEEP)
-# Made once from sweep.xlsx with LibreOffice 7.4.7's "libreoffice --headless --convert-to xls sweep.xlsx", and
-# packed with "gzip -9 -n".
-with gzip.open(os.path.join(FIXTURES, "libreoffice.xls.gz")) as packed:
-    with open("libreoffice.xls", "wb") as unpacked:
+write_xls("sweep.xls", SWEEP)
+# Written once by other programs, and packed with "gzip -9 -n":
+# - libreoffice.xls from sweep.xlsx, by LibreOffice 7.4.7's "libreoffice --headless --convert-to xls sweep.xlsx";
+# - libreoffice_types.xls from a CSV file of codes, names, TRUE and FALSE, numbers, dates and times, by
+#   "soffice --headless --infilter='CSV:44,34,76,1,,0,false,true' --convert-to xls types.csv";
+# - gnumeric_results.xls from an .xlsx file of formulas such as REPT("中",5000) beside their texts, by Gnumeric
+#   1.12.55's "ssconvert --export-type=Gnumeric_Excel:excel_biff8".
+for name in "libreoffice.xls", "libreoffice_types.xls", "gnumeric_results.xls":
+    with gzip.open(os.path.join(FIXTURES, name + ".gz")) as packed, open(name, "wb") as unpacked:
         unpacked.write(packed.read())
 
 # The first string has a formatting run and a phonetic reading, and turns wide in its continuation.
