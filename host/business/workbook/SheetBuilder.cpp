@@ -86,15 +86,46 @@ String NumberText(double value, std::size_t leastDigits) {
     return FloatToFixed(value, exponent + static_cast<int>(significant) - 1);
 }
 
+constexpr long long kSecondsPerDay = 24 * 60 * 60;
+
+/// Adds `value` in decimal, with zeros in front up to `least` digits.
+void AppendDigits(String& text, long long value, std::size_t least = 2) {
+    const std::size_t start = text.size();
+    do text += static_cast<char>('0' + value % 10);
+    while ((value /= 10) > 0 || text.size() - start < least);
+    std::reverse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end());
+}
+
+/// As "16:28:30"; more than 24 hours have more digits.
+void AppendTime(String& text, long long seconds) {
+    AppendDigits(text, seconds / 3600);
+    text += ':';
+    AppendDigits(text, seconds / 60 % 60);
+    text += ':';
+    AppendDigits(text, seconds % 60);
+}
+
+/// A whole day as "2007-11-06", else also its time to the nearest second, as "2007-11-06 16:28:30".
 std::optional<String> DateText(double days, bool from1904) {
     const TDateTime date = from1904 ? EncodeDate(1904, 1, 1) + days : days;
     if (days < 1 || date >= EncodeDate(9999, 12, 31)) return std::nullopt;
-    return FormatDateTime(date == DateOf(date) ? "yyyy-mm-dd" : "yyyy-mm-dd hh:nn:ss", date);
+    // Rounded once, in whole seconds, so that 23:59:59.6 carries into the next day.
+    const long long seconds = std::llround(date * kSecondsPerDay);
+    const TDateParts day = DecodeDate(static_cast<TDateTime>(seconds / kSecondsPerDay));
+    String text;
+    AppendDigits(text, day.Year, 4);
+    text += '-';
+    AppendDigits(text, day.Month);
+    text += '-';
+    AppendDigits(text, day.Day);
+    if (date == DateOf(date)) return text;
+    text += ' ';
+    AppendTime(text, seconds % kSecondsPerDay);
+    return text;
 }
 
 /// To the nearest second, as "09:58:45"; a duration counts all its hours.
 std::optional<String> TimeText(double days, bool ofDay) {
-    constexpr long long kSecondsPerDay = 24 * 60 * 60;
     if (days < 0 || days >= EncodeDate(9999, 12, 31)) return std::nullopt;
     long long seconds = std::llround(days * kSecondsPerDay);
     if (ofDay) seconds %= kSecondsPerDay;
