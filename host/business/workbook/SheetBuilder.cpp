@@ -86,19 +86,62 @@ String NumberText(double value, std::size_t leastDigits) {
     return FloatToFixed(value, exponent + static_cast<int>(significant) - 1);
 }
 
-std::optional<String> DateText(double days, bool from1904) {
+constexpr long long kSecondsPerDay = 24 * 60 * 60;
+/// Of "2007-11-06" and of "16:28:30".
+constexpr std::size_t kDateLength = 10, kTimeLength = 8;
+
+// Dates and times are written into wide texts digit by digit: a file may hold thousands of them, and `Format`
+// with the conversion from the code page cost more than all the rest of reading such a file.
+
+/// Adds `value` in decimal, with zeros in front up to `least` digits. An `int`, because dividing a wider
+/// number costs a call in the 32-bit build.
+void AppendDigits(WideString& text, int value, std::size_t least = 2) {
+    const std::size_t start = text.size();
+    do text += static_cast<wchar_t>(L'0' + value % 10);
+    while ((value /= 10) > 0 || text.size() - start < least);
+    std::reverse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end());
+}
+
+/// As "16:28:30"; more than 24 hours have more digits.
+void AppendTime(WideString& text, long long seconds) {
+    const auto hours = static_cast<int>(seconds / 3600), rest = static_cast<int>(seconds % 3600);
+    AppendDigits(text, hours);
+    text += L':';
+    AppendDigits(text, rest / 60);
+    text += L':';
+    AppendDigits(text, rest % 60);
+}
+
+/// A whole day as "2007-11-06", else also its time to the nearest second, as "2007-11-06 16:28:30".
+std::optional<WideString> DateText(double days, bool from1904) {
     const TDateTime date = from1904 ? EncodeDate(1904, 1, 1) + days : days;
     if (days < 1 || date >= EncodeDate(9999, 12, 31)) return std::nullopt;
-    return FormatDateTime(date == DateOf(date) ? "yyyy-mm-dd" : "yyyy-mm-dd hh:nn:ss", date);
+    // Rounded once, in whole seconds, so that 23:59:59.6 carries into the next day.
+    const long long seconds = std::llround(date * kSecondsPerDay);
+    const TDateParts day = DecodeDate(static_cast<TDateTime>(seconds / kSecondsPerDay));
+    const bool wholeDay = date == DateOf(date);
+    WideString text;
+    text.reserve(wholeDay ? kDateLength : kDateLength + 1 + kTimeLength);
+    AppendDigits(text, day.Year, 4);
+    text += L'-';
+    AppendDigits(text, day.Month);
+    text += L'-';
+    AppendDigits(text, day.Day);
+    if (wholeDay) return text;
+    text += L' ';
+    AppendTime(text, seconds % kSecondsPerDay);
+    return text;
 }
 
 /// To the nearest second, as "09:58:45"; a duration counts all its hours.
-std::optional<String> TimeText(double days, bool ofDay) {
-    constexpr long long kSecondsPerDay = 24 * 60 * 60;
+std::optional<WideString> TimeText(double days, bool ofDay) {
     if (days < 0 || days >= EncodeDate(9999, 12, 31)) return std::nullopt;
     long long seconds = std::llround(days * kSecondsPerDay);
     if (ofDay) seconds %= kSecondsPerDay;
-    return Format("%.2d:%.2d:%.2d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    WideString text;
+    text.reserve(kTimeLength);
+    AppendTime(text, seconds);
+    return text;
 }
 
 }  // namespace
@@ -146,11 +189,11 @@ void TSheetBuilder::AddSharedText(TCellPlace place, std::size_t index) {
 void TSheetBuilder::AddNumber(TCellPlace place, double value, std::size_t style) {
     if (!std::isfinite(value)) RaiseDamagedWorkbook();
     const NumberFormat format = FormatOf(style);
-    const auto moment = format.What == Shows::Date        ? DateText(value, datesFrom1904_)
-                        : format.What == Shows::TimeOfDay ? TimeText(value, true)
-                        : format.What == Shows::Duration  ? TimeText(value, false)
-                                                          : std::nullopt;
-    if (moment) return AddText(place, ToWide(*moment));
+    auto moment = format.What == Shows::Date        ? DateText(value, datesFrom1904_)
+                  : format.What == Shows::TimeOfDay ? TimeText(value, true)
+                  : format.What == Shows::Duration  ? TimeText(value, false)
+                                                    : std::nullopt;
+    if (moment) return AddText(place, std::move(*moment));
     Add(place.Row,
         {place.Column, ToWide(NumberText(value, format.LeastDigits)), std::abs(value) >= kInexactFrom});
 }

@@ -59,8 +59,9 @@ TEST_P(Workbook, ReadsRichTextsFormulaResultsAndErrors) {
                 ElementsAre(L"1|0=ab丙|1=丁|2=直\r|3=2.5|4=结果|5=FALSE|6=#DIV/0!"));
 }
 
-/// Each format beside a cell that has it. A time of day reads to the second, whatever the format shows of it,
-/// also from a date and a time; a duration reads with all its hours; a number below 0 is no time.
+/// Each format beside a cell that has it. A time of day reads to the nearest second, whatever the format
+/// shows of it, also from a date and a time. So does a date with a time, into the next day where the
+/// seconds carry. A duration reads with all its hours; a number below 0 is no time.
 TEST_P(Workbook, ReadsATimeAsATimeAndADateAsADate) {
     constexpr std::pair<const wchar_t*, const wchar_t*> kCases[] = {
         {L"h:mm", L"09:58:45"},
@@ -72,6 +73,9 @@ TEST_P(Workbook, ReadsATimeAsATimeAndADateAsADate) {
         {L"[hh]:mm", L"60:00:00"},
         {L"h:mm", L"-0.5"},
         {L"yyyy-mm-dd hh:mm", L"2007-11-06 16:28:00"},
+        {L"yyyy-mm-dd hh:mm:ss", L"2007-11-06 16:28:30"},
+        {L"yyyy-mm-dd hh:mm:ss", L"2007-11-06 16:28:29"},
+        {L"yyyy-mm-dd hh:mm:ss", L"2007-11-07 00:00:00"},
         {L"yyyy-mm-dd", L"2007-03-23"}};
     const TSheetRows rows = ReadWorkbook(File("times"));
     ASSERT_EQ(rows.size(), std::size(kCases));

@@ -31,6 +31,13 @@ CELLS = [
     (5, 1, True, "General"),
     (5, 27, datetime.date(2024, 1, 31), "yyyy/m/d"),
 ]
+
+
+def serial(moment):
+    """The number that a spreadsheet keeps for a date and time, with the fraction of a second that xlwt drops."""
+    return (moment - datetime.datetime(1899, 12, 30)) / datetime.timedelta(days=1)
+
+
 # Each row: a number format, then a cell that has it.
 TIMES = [
     (row, column, value, pattern if column else "@")
@@ -45,6 +52,9 @@ TIMES = [
             ("[hh]:mm", 2.5),
             ("h:mm", -0.5),
             ("yyyy-mm-dd hh:mm", datetime.datetime(2007, 11, 6, 16, 28)),
+            ("yyyy-mm-dd hh:mm:ss", serial(datetime.datetime(2007, 11, 6, 16, 28, 29, 600000))),
+            ("yyyy-mm-dd hh:mm:ss", serial(datetime.datetime(2007, 11, 6, 16, 28, 29, 400000))),
+            ("yyyy-mm-dd hh:mm:ss", serial(datetime.datetime(2007, 11, 6, 23, 59, 59, 600000))),
             ("yyyy-mm-dd", datetime.date(2007, 3, 23)),
         ]
     )
