@@ -324,6 +324,13 @@ TEST_F(EditGoods, ShowsBusinessErrorsAndStaysOpen) {
     EXPECT_CALLS("CheckIsExistsGoods(0009)");
     EXPECT_THAT(TakeErrors(), ElementsAre(kBusinessFailure));
     EXPECT_EQ(view->ModalResult, mrNone);
+
+    view->edtSSFLBM->SetText(kCode19);
+    host.Fail("CheckTaxClassIsEnable");
+    Click(*view->btnSave);
+    EXPECT_CALLS("CheckIsExistsGoods(0009)", "CheckTaxClassIsEnable(1090112010000000000, False)");
+    EXPECT_THAT(TakeErrors(), ElementsAre(kBusinessFailure));
+    EXPECT_EQ(view->ModalResult, mrNone);
 }
 
 TEST_F(EditGoods, GoesOnWhenThePreferencesOfAStoredGoodsFail) {
