@@ -1,6 +1,7 @@
 #include "host/business/workbook/BiffReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kv {
 
@@ -32,9 +33,14 @@ WideString TBiffReader::ReadString() {
             if (Remaining() != (length - text.size()) * width) flags = Read<std::uint8_t>();
         }
         if (!(flags & biff::kWideCharacters)) {
-            text += wchar_t{record_.Read<std::uint8_t>()};
-        } else if (Remaining() >= sizeof(wchar_t)) {
-            text += record_.Read<wchar_t>();
+            const std::string_view bytes = record_.Take(std::min(length - text.size(), Remaining()));
+            const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
+            text.append(first, first + bytes.size());
+        } else if (const std::size_t count = std::min(length - text.size(), Remaining() / sizeof(wchar_t))) {
+            const std::size_t start = text.size();
+            text.resize(start + count);
+            std::memcpy(text.data() + start, record_.Take(count * sizeof(wchar_t)).data(),
+                        count * sizeof(wchar_t));
         } else {
             // A character split between two records goes on in the second without a new width.
             const auto low = record_.Read<std::uint8_t>();
