@@ -16,21 +16,32 @@ Record TBiffReader::NextRecord() {
 }
 
 WideString TBiffReader::ReadString() {
+    return ReadString(false);
+}
+
+WideString TBiffReader::ReadWholeString() {
+    return ReadString(true);
+}
+
+WideString TBiffReader::ReadString(bool whole) {
     constexpr std::size_t kRunSize = 4;
     const std::size_t length = Read<std::uint16_t>();
     auto flags = Read<std::uint8_t>();
     const std::size_t runs = flags & biff::kHasRuns ? Read<std::uint16_t>() : 0;
     const std::size_t phoneticsSize = flags & biff::kHasPhonetics ? Read<std::uint32_t>() : 0;
+    // Each continuation says anew how wide its characters are. But a string alone in its records may be split
+    // anywhere, in the middle of a character too, and go on with no new width, as Gnumeric writes a long
+    // formula result: its continuations then hold just the rest of its characters.
+    const std::size_t width = flags & biff::kWideCharacters ? sizeof(wchar_t) : 1;
+    const bool splitAnywhere =
+        whole && runs == 0 && phoneticsSize == 0 && Remaining() + ContinuedSize() == length * width;
 
     WideString text;
     text.reserve(length);
     while (text.size() < length) {
-        // Each continuation says anew how wide its characters are, unless it holds just the rest of them, as
-        // Gnumeric writes a long formula result.
         while (Remaining() == 0) {
             Continue();
-            const std::size_t width = flags & biff::kWideCharacters ? sizeof(wchar_t) : 1;
-            if (Remaining() != (length - text.size()) * width) flags = Read<std::uint8_t>();
+            if (!splitAnywhere) flags = Read<std::uint8_t>();
         }
         if (!(flags & biff::kWideCharacters)) {
             const std::string_view bytes = record_.Take(std::min(length - text.size(), Remaining()));
@@ -42,7 +53,7 @@ WideString TBiffReader::ReadString() {
             std::memcpy(text.data() + start, record_.Take(count * sizeof(wchar_t)).data(),
                         count * sizeof(wchar_t));
         } else {
-            // A character split between two records goes on in the second without a new width.
+            if (!splitAnywhere) RaiseDamagedWorkbook();
             const auto low = record_.Read<std::uint8_t>();
             text += static_cast<wchar_t>(low | Read<std::uint8_t>() << 8);
         }
@@ -54,6 +65,15 @@ WideString TBiffReader::ReadString() {
 
 bool TBiffReader::IsContinued() const {
     return TByteReader{stream_}.Read<Record>() == Record::Continue;
+}
+
+std::size_t TBiffReader::ContinuedSize() const {
+    constexpr std::size_t kHeaderSize = 4;
+    std::size_t size = 0;
+    for (TByteReader rest{stream_};
+         rest.Remaining() >= kHeaderSize && rest.Read<Record>() == Record::Continue;)
+        size += rest.Take(rest.Read<std::uint16_t>()).size();
+    return size;
 }
 
 void TBiffReader::Continue() {

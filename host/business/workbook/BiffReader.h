@@ -17,6 +17,7 @@ public:
     std::size_t Position() const { return size_ - stream_.Remaining(); }
     /// The bytes left in the present record, not counting its continuations.
     std::size_t Remaining() const { return record_.Remaining(); }
+    /// Those bytes themselves.
     std::string_view Rest() const { return record_.Rest(); }
     /// True when the record and its continuations are used up.
     bool AtEnd() const { return Remaining() == 0 && !IsContinued(); }
@@ -28,9 +29,14 @@ public:
     }
     /// A string with a 16-bit length. Its formatting runs and phonetic reading are dropped.
     WideString ReadString();
+    /// The same for a string that fills its record and continuations alone, as the text of a formula does.
+    WideString ReadWholeString();
 
 private:
+    WideString ReadString(bool whole);
     bool IsContinued() const;
+    /// The size of the continuations that follow the present record.
+    std::size_t ContinuedSize() const;
     void Continue();
     void Skip(std::size_t size);
 

@@ -14,6 +14,7 @@ public:
     explicit TByteReader(std::string_view bytes, std::uint64_t offset = 0) : rest_{bytes} { Take(offset); }
 
     std::size_t Remaining() const { return rest_.size(); }
+    /// The bytes not yet read.
     std::string_view Rest() const { return rest_; }
 
     std::string_view Take(std::uint64_t size) {

@@ -66,6 +66,8 @@ bool IsDefined(uint16_t kind) {
 }
 
 constexpr std::size_t kHeaderSize = 4;
+/// The kind that a run of zeros reads as.
+constexpr Record kNoRecord{0};
 
 /// A record may be longer than its fields, as LibreOffice writes a boolean, but what is past them may not
 /// read as a record: damage that made the record longer would have hidden the records that it took in.
@@ -126,7 +128,9 @@ public:
 
 private:
     Record NextRecord() {
-        const Record id = records_.NextRecord();
+        Record id = records_.NextRecord();
+        // Some writers leave four zero bytes between two records. More of them are zeros that damage left.
+        if (id == kNoRecord && records_.Remaining() == 0) id = records_.NextRecord();
         if (!IsDefined(static_cast<uint16_t>(id))) RaiseDamagedWorkbook();
         if (const auto size = FieldsSize(id)) {
             if (records_.Remaining() < *size) RaiseDamagedWorkbook();
@@ -251,7 +255,10 @@ private:
     }
 
     void ReadFormulaText() {
-        if (const auto cell = std::exchange(awaitingText_, std::nullopt)) ReadLabel(*cell);
+        if (const auto cell = std::exchange(awaitingText_, std::nullopt)) {
+            sheet_.AddText(cell->Place(), records_.ReadWholeString());
+            ExpectNothingHidden(records_.Rest());
+        }
     }
 
     std::string_view stream_;

@@ -86,8 +86,9 @@ TEST_P(Workbook, ReadsATimeAsATimeAndADateAsADate) {
     }
 }
 
-/// LibreOffice writes a boolean one byte longer than Excel does, and Gnumeric a long formula result in
-/// records that split it anywhere, in the middle of a character too.
+/// LibreOffice writes a boolean one byte longer than Excel does. A long formula result goes on in
+/// continuations, which Gnumeric splits anywhere, in the middle of a character too, and LibreOffice with the
+/// width in each.
 TEST(OtherWritersWorkbook, IsReadWhole) {
     EXPECT_THAT(
         Describe(ReadWorkbook(ScratchFile("libreoffice_types.xls"))),
@@ -115,12 +116,19 @@ TEST(OtherWritersWorkbook, IsReadWhole) {
         {L"REPT(\"ab中\",3000)", repeated(L"ab中", 3000)},
         {L"REPT(\"x\",8300)", repeated(L"x", 8300)},
         {L"REPT(\"中\",10000)", repeated(L"中", 10000)},
-        {L"REPT(\"a\",255)&REPT(\"中\",4000)", repeated(L"a", 255) + repeated(L"中", 4000)}};
-    const TSheetRows rows = ReadWorkbook(ScratchFile("gnumeric_results.xls"));
-    ASSERT_EQ(rows.size(), std::size(kResults) + 1);
-    for (std::size_t i = 0; i < std::size(kResults); ++i) {
-        ASSERT_EQ(rows[i + 1].At(0).Text, kResults[i].first);
-        EXPECT_TRUE(rows[i + 1].At(1).Text == kResults[i].second) << FromWide(kResults[i].first);
+        {L"REPT(\"a\",255)&REPT(\"中\",4000)", repeated(L"a", 255) + repeated(L"中", 4000)},
+        {L"REPT(\"a\",16445)", repeated(L"a", 16445)},
+        {L"REPT(\"a\",16446)", repeated(L"a", 16446)},
+        {L"REPT(\"a\",20000)", repeated(L"a", 20000)},
+        {L"REPT(\"a\",16437)", repeated(L"a", 16437)}};
+    for (const char* name : {"gnumeric_results.xls", "libreoffice_results.xls"}) {
+        const TSheetRows rows = ReadWorkbook(ScratchFile(name));
+        ASSERT_EQ(rows.size(), std::size(kResults) + 1) << name;
+        for (std::size_t i = 0; i < std::size(kResults); ++i) {
+            ASSERT_EQ(rows[i + 1].At(0).Text, kResults[i].first) << name;
+            EXPECT_TRUE(rows[i + 1].At(1).Text == kResults[i].second)
+                << name << ", " << FromWide(kResults[i].first);
+        }
     }
 }
 
@@ -237,8 +245,9 @@ TEST(DamagedXls, IsRefusedWhereItsRecordsShowIt) {
     for (int row = 0; row < 1000; ++row)
         sheet.AddRow(
             {Format("%07d", row), Format("商品%d", row) + String(row % 40, '.'), row % 3 ? "个" : ""});
-    const std::string ours = sheet.ToBytes(), libreOffice = ReadFileBytes(ScratchFile("libreoffice.xls"));
-    for (const std::string* file : {&ours, &libreOffice})
+    const std::string ours = sheet.ToBytes(), libreOffice = ReadFileBytes(ScratchFile("libreoffice.xls")),
+                      rare = ReadFileBytes(ScratchFile("rare.xls"));
+    for (const std::string* file : {&ours, &libreOffice, &rare})
         ASSERT_EQ(Describe(ParseWorkbook(RecordDamage{*file}.File())), Describe(ParseWorkbook(*file)));
 
     struct Case {
@@ -273,6 +282,16 @@ TEST(DamagedXls, IsRefusedWhereItsRecordsShowIt) {
          [](RecordDamage& file) {
              file.CopyOver(file.Find(Record::LabelSst, 100), file.Find(Record::LabelSst, 600), 10);
          }},
+        {"a text as long as two cells", rare,
+         [](RecordDamage& file) {
+             const std::size_t text = file.Find(Record::Label, 0);
+             file.Swallow(text, text + 2);
+         }},
+        {"the text of a formula as long as two cells", rare,
+         [](RecordDamage& file) {
+             const std::size_t text = file.Find(Record::String, 0);
+             file.Swallow(text, text + 2);
+         }},
         {"a style as long as two, so that the next one is missing", libreOffice,
          [](RecordDamage& file) {
              const std::size_t style = file.Find(Record::Xf, 20);
@@ -280,8 +299,11 @@ TEST(DamagedXls, IsRefusedWhereItsRecordsShowIt) {
          }},
         {"zeros over the headers of shared strings", ours,
          [](RecordDamage& file) {
+             // Where our writer keeps the headers of the first dozen strings.
+             constexpr std::size_t kFirst = 108, kEnd = 236;
              const std::size_t strings = file.Find(Record::Sst, 0);
-             for (std::size_t offset = 108; offset < 236; ++offset) file.SetField<char>(strings, offset, 0);
+             for (std::size_t offset = kFirst; offset < kEnd; ++offset)
+                 file.SetField<char>(strings, offset, 0);
          }},
         {"numbers side by side, over whole cells after them", libreOffice,
          [](RecordDamage& file) {

@@ -142,13 +142,15 @@ write_xls("sweep.xls", SWEEP)
 # - libreoffice.xls from sweep.xlsx, by LibreOffice 7.4.7's "libreoffice --headless --convert-to xls sweep.xlsx";
 # - libreoffice_types.xls from a CSV file of codes, names, TRUE and FALSE, numbers, dates and times, by
 #   "soffice --headless --infilter='CSV:44,34,76,1,,0,false,true' --convert-to xls types.csv";
-# - gnumeric_results.xls from an .xlsx file of formulas such as REPT("中",5000) beside their texts, by Gnumeric
-#   1.12.55's "ssconvert --export-type=Gnumeric_Excel:excel_biff8".
-for name in "libreoffice.xls", "libreoffice_types.xls", "gnumeric_results.xls":
+# - gnumeric_results.xls and libreoffice_results.xls from an .xlsx file of formulas such as REPT("中",5000) beside
+#   their texts, and a text of 16,437 characters, by Gnumeric 1.12.55's
+#   "ssconvert --export-type=Gnumeric_Excel:excel_biff8" and by "soffice --headless --convert-to xls".
+for name in "libreoffice.xls", "libreoffice_types.xls", "gnumeric_results.xls", "libreoffice_results.xls":
     with gzip.open(os.path.join(FIXTURES, name + ".gz")) as packed, open(name, "wb") as unpacked:
         unpacked.write(packed.read())
 
-# The first string has a formatting run and a phonetic reading, and turns wide in its continuation.
+# The first string has a formatting run and a phonetic reading, and turns wide in its continuation. Four zero
+# bytes stand between two cells, as some writers leave them.
 write_records(
     "rare.xls",
     record(0xFC, struct.pack("<IIHBHI", 2, 2, 3, 0x0C, 1, 3) + b"ab")
@@ -156,6 +158,7 @@ write_records(
     + record(0x3C, bytes(2) + b"\1\0" + wide("丁")),
     cell(0xFD, 1, struct.pack("<I", 1))
     + cell(0xFD, 0, struct.pack("<I", 0))
+    + record(0x00)
     + cell(0x204, 2, b"\2\0" + wide("直\r"))
     + formula(3, struct.pack("<d", 2.5))
     + formula(4, b"\0\0\0\0\0\0\xff\xff")
