@@ -15,6 +15,9 @@ inline constexpr std::size_t kMaxRecordSize = 8224;
 enum class Record : std::uint16_t {
     Formula = 0x0006,
     Eof = 0x000A,
+    Header = 0x0014,
+    Footer = 0x0015,
+    ExternSheet = 0x0017,
     DateMode = 0x0022,
     FilePass = 0x002F,
     Font = 0x0031,

@@ -69,27 +69,35 @@ constexpr std::size_t kHeaderSize = 4;
 /// The kind that a run of zeros reads as.
 constexpr Record kNoRecord{0};
 
-/// A record may be longer than its fields, as LibreOffice writes a boolean, but what is past them may not
-/// read as a record: damage that made the record longer would have hidden the records that it took in.
+/// A text may be longer than its characters, but what is past them may not read as a record: damage that made
+/// the record longer would have hidden the records that it took in.
 void ExpectNothingHidden(std::string_view rest) {
     if (rest.size() >= kHeaderSize && IsDefined(TByteReader{rest}.Read<uint16_t>())) RaiseDamagedWorkbook();
 }
 
-/// The size of the fields of a record of a kind that BIFF8 gives only one size.
-std::optional<std::size_t> FieldsSize(Record id) {
-    switch (id) {
-        case Record::Eof: return 0;
-        case Record::Blank: return 6;
-        case Record::BoolErr: return 8;
-        case Record::LabelSst:
-        case Record::Rk: return 10;
-        case Record::Number:
-        case Record::Dimensions: return 14;
-        case Record::Row: return 16;
-        case Record::Xf: return 20;
-        default: return std::nullopt;
-    }
-}
+/// The kinds that BIFF8 gives one size, with the size of their fields: cells, and settings that every writer
+/// writes so.
+constexpr std::pair<Record, uint8_t> kFixedSizes[] = {
+    {Record::Eof, 0},    {Record::Blank, 6},    {Record::BoolErr, 8},     {Record::LabelSst, 10},
+    {Record::Rk, 10},    {Record::Number, 14},  {Record::Dimensions, 14}, {Record::Row, 16},
+    {Record::Xf, 20},    {Record{0x000C}, 2},   {Record{0x000D}, 2},      {Record{0x000E}, 2},
+    {Record{0x000F}, 2}, {Record{0x0010}, 8},   {Record{0x0011}, 2},      {Record{0x0012}, 2},
+    {Record{0x0013}, 2}, {Record{0x0019}, 2},   {Record::DateMode, 2},    {Record{0x0026}, 8},
+    {Record{0x0027}, 8}, {Record{0x0028}, 8},   {Record{0x0029}, 8},      {Record{0x002A}, 2},
+    {Record{0x002B}, 2}, {Record::Window1, 18}, {Record{0x0040}, 2},      {Record::CodePage, 2},
+    {Record{0x0055}, 2}, {Record{0x005F}, 2},   {Record{0x0063}, 2},      {Record{0x0080}, 8},
+    {Record{0x0081}, 2}, {Record{0x0082}, 2},   {Record{0x0083}, 2},      {Record{0x0084}, 2},
+    {Record{0x008C}, 4}, {Record{0x008D}, 2},   {Record{0x009C}, 2},      {Record{0x00A0}, 4},
+    {Record{0x00DA}, 2}, {Record{0x00DD}, 2},   {Record{0x0160}, 2},      {Record{0x0161}, 2},
+    {Record{0x01AF}, 2}, {Record{0x01B7}, 2},   {Record{0x01BC}, 2},      {Record{0x0225}, 4}};
+constexpr int kNoFixedSize = -1;
+
+constexpr auto kFieldsSizes = [] {
+    std::array<int, kIsDefined.size()> sizes{};
+    sizes.fill(kNoFixedSize);
+    for (const auto& [kind, size] : kFixedSizes) sizes[static_cast<uint16_t>(kind)] = size;
+    return sizes;
+}();
 
 WideString ErrorText(uint8_t code) {
     constexpr std::pair<uint8_t, const wchar_t*> kErrors[] = {{0x00, L"#NULL!"},  {0x07, L"#DIV/0!"},
@@ -132,11 +140,31 @@ private:
         // Some writers leave four zero bytes between two records. More of them are zeros that damage left.
         if (id == kNoRecord && records_.Remaining() == 0) id = records_.NextRecord();
         if (!IsDefined(static_cast<uint16_t>(id))) RaiseDamagedWorkbook();
-        if (const auto size = FieldsSize(id)) {
-            if (records_.Remaining() < *size) RaiseDamagedWorkbook();
-            ExpectNothingHidden(records_.Rest().substr(*size));
+        // LibreOffice writes a boolean a byte longer than Excel does. Longer by a whole record header, a
+        // record may have taken in the records after it, as one that damage made longer mostly has.
+        if (const int size = kFieldsSizes[static_cast<uint16_t>(id)]; size != kNoFixedSize) {
+            const auto least = static_cast<std::size_t>(size);
+            if (records_.Remaining() < least || records_.Remaining() >= least + kHeaderSize)
+                RaiseDamagedWorkbook();
         }
+        if (IsLater(id) && TByteReader{records_.Rest()}.Read<Record>() != id) RaiseDamagedWorkbook();
+        if (id == Record::ExternSheet) ExpectSheetReferences();
         return id;
+    }
+
+    /// A record added after Excel 97 begins with its own kind again.
+    static bool IsLater(Record id) {
+        const auto kind = static_cast<uint16_t>(id);
+        return kind >= kLaterKinds && kind < kLaterKinds + kBlockSize && id != Record::Bof;
+    }
+
+    /// The references to sheets fill their record, or go on in a continuation of a full one.
+    void ExpectSheetReferences() const {
+        constexpr std::size_t kReferenceSize = 6;
+        const std::size_t size = records_.Remaining();
+        const std::size_t needed =
+            sizeof(uint16_t) + kReferenceSize * TByteReader{records_.Rest()}.Read<uint16_t>();
+        if (needed != size && (needed < size || size != biff::kMaxRecordSize)) RaiseDamagedWorkbook();
     }
 
     void ExpectBof() {
@@ -196,8 +224,15 @@ private:
     }
 
     void ReadCell(Record id) {
-        const auto header = [this] { return records_.Read<CellHeader>(); };
+        const auto header = [this] {
+            const auto cell = records_.Read<CellHeader>();
+            highestRow_ = std::max<int>(highestRow_, cell.Row);
+            return cell;
+        };
         switch (id) {
+            case Record::Row: return ReadRow();
+            case Record::Header:
+            case Record::Footer: return ReadHeaderOrFooter();
             case Record::Label: return ReadLabel(header());
             case Record::RString: return ReadLabel(header(), true);
             case Record::LabelSst: return ReadSharedLabel(header());
@@ -209,6 +244,24 @@ private:
             case Record::String: return ReadFormulaText();
             default: return;
         }
+    }
+
+    /// The rows of a block come before its cells, and each row is given once. A row behind the cells already
+    /// read, or given again, was copied in by damage, or a cell before it was read out of step.
+    void ReadRow() {
+        const auto row = records_.Read<uint16_t>();
+        if (row < highestRow_ || rowsGiven_[row]) RaiseDamagedWorkbook();
+        rowsGiven_[row] = true;
+    }
+
+    /// A text that fills its record, if any. It is the one place among the settings of a sheet where bytes
+    /// read out of step could take a long size, since the kinds of these two are numbers that styles often
+    /// have.
+    void ReadHeaderOrFooter() {
+        if (records_.AtEnd()) return;
+        const std::size_t length = records_.Read<uint16_t>();
+        const std::size_t width = records_.Read<uint8_t>() & biff::kWideCharacters ? sizeof(wchar_t) : 1;
+        if (records_.Remaining() != length * width) RaiseDamagedWorkbook();
     }
 
     /// A text that fills its record; a rich text goes on with its formatting runs.
@@ -268,6 +321,8 @@ private:
     /// Where each sheet begins, as the globals say.
     std::vector<std::size_t> substreams_;
     std::optional<CellHeader> awaitingText_;
+    int highestRow_ = 0;
+    std::vector<bool> rowsGiven_ = std::vector<bool>(std::size_t{1} << 16);
 };
 
 }  // namespace

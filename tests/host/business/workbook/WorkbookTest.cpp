@@ -191,17 +191,24 @@ public:
         throw std::out_of_range{"no such record"};
     }
 
+    biff::Record Kind(std::size_t record) const { return Get<biff::Record>(records_[record]); }
     void SetKind(std::size_t record, biff::Record kind) { Set(records_[record], kind); }
     /// Zeros the records from `record` up to `next`.
     void Zero(std::size_t record, std::size_t next) {
         std::fill(stream_.begin() + records_[record], stream_.begin() + records_[next], '\0');
     }
-    /// Copies `count` records from `from` over as many at `to`, which must take the same bytes.
+    /// Copies `count` records from `from` over those from `to` on, which must end where they do.
     void CopyOver(std::size_t from, std::size_t to, std::size_t count) {
         const std::size_t size = records_[from + count] - records_[from];
-        if (records_[to + count] - records_[to] != size)
-            throw std::invalid_argument{"records of other sizes"};
+        if (!std::ranges::binary_search(records_, records_[to] + size))
+            throw std::invalid_argument{"out of step"};
         stream_.replace(records_[to], size, stream_, records_[from], size);
+    }
+    /// The first record from `record` on over which `count` records from `from` can be copied in step.
+    std::size_t InStep(std::size_t from, std::size_t count, std::size_t record) const {
+        const std::size_t size = records_[from + count] - records_[from];
+        while (!std::ranges::binary_search(records_, records_[record] + size)) ++record;
+        return record;
     }
     void SetSize(std::size_t record, std::uint16_t size) { Set(records_[record] + 2, size); }
     /// Makes `record` take in the records after it, up to `next`.
@@ -272,6 +279,57 @@ TEST(DamagedXls, IsRefusedWhereItsRecordsShowIt) {
              const std::size_t cell = file.Find(Record::LabelSst, 500);
              file.SetKind(cell, kExternCount);
              file.Swallow(cell, cell + 100);
+         }},
+        {"a setting read out of step, over whole cells", ours,
+         [](RecordDamage& file) {
+             constexpr Record kPrecision{0x000E};
+             const std::size_t cell = file.Find(Record::LabelSst, 500);
+             file.SetKind(cell, kPrecision);
+             file.Swallow(cell, cell + 100);
+         }},
+        {"a footer read out of step, over whole cells", ours,
+         [](RecordDamage& file) {
+             const std::size_t cell = file.Find(Record::LabelSst, 500);
+             file.SetKind(cell, Record::Footer);
+             file.Swallow(cell, cell + 100);
+         }},
+        {"a cell made longer, over bytes that read as no record", libreOffice,
+         [](RecordDamage& file) {
+             constexpr Record kNoKind{0x690E};
+             const std::size_t cell = file.Find(Record::Rk, 100);
+             file.Swallow(cell, cell + 30);
+             file.SetKind(cell + 1, kNoKind);
+         }},
+        {"a record of a kind added after Excel 97 read out of step, over whole cells", ours,
+         [](RecordDamage& file) {
+             constexpr Record kHyperlinkTip{0x0800};
+             const std::size_t cell = file.Find(Record::LabelSst, 500);
+             file.SetKind(cell, kHyperlinkTip);
+             file.Swallow(cell, cell + 100);
+         }},
+        {"references to sheets read out of step, over whole cells", ours,
+         [](RecordDamage& file) {
+             const std::size_t cell = file.Find(Record::LabelSst, 500);
+             file.SetKind(cell, Record::ExternSheet);
+             file.Swallow(cell, cell + 100);
+         }},
+        {"rows of a later block over whole cells", libreOffice,
+         [](RecordDamage& file) {
+             const std::size_t rows = file.Find(Record::Row, 1600);
+             file.CopyOver(rows, file.InStep(rows, 16, file.Find(Record::LabelSst, 1000)), 16);
+         }},
+        {"a cell moved far down, before the rows of the next block", libreOffice,
+         [](RecordDamage& file) {
+             constexpr std::uint16_t kFarRow = 60000;
+             const std::size_t rows = file.Find(Record::Row, 1600);
+             std::size_t cell = rows;
+             while (file.Kind(cell) != Record::LabelSst) --cell;
+             file.SetField(cell, 0, kFarRow);
+         }},
+        {"rows of an earlier block over whole cells", libreOffice,
+         [](RecordDamage& file) {
+             const std::size_t rows = file.Find(Record::Row, 0);
+             file.CopyOver(rows, file.InStep(rows, 16, file.Find(Record::LabelSst, 1000)), 16);
          }},
         {"zeros over whole cells", ours,
          [](RecordDamage& file) {
