@@ -158,13 +158,15 @@ private:
         return kind >= kLaterKinds && kind < kLaterKinds + kBlockSize && id != Record::Bof;
     }
 
-    /// The references to sheets fill their record, or go on in a continuation of a full one.
+    /// The references to sheets fill their record, or go on in a continuation of one that has no room for
+    /// another.
     void ExpectSheetReferences() const {
         constexpr std::size_t kReferenceSize = 6;
         const std::size_t size = records_.Remaining();
         const std::size_t needed =
             sizeof(uint16_t) + kReferenceSize * TByteReader{records_.Rest()}.Read<uint16_t>();
-        if (needed != size && (needed < size || size != biff::kMaxRecordSize)) RaiseDamagedWorkbook();
+        if (needed < size || (needed > size && size + kReferenceSize <= biff::kMaxRecordSize))
+            RaiseDamagedWorkbook();
     }
 
     void ExpectBof() {
@@ -224,13 +226,8 @@ private:
     }
 
     void ReadCell(Record id) {
-        const auto header = [this] {
-            const auto cell = records_.Read<CellHeader>();
-            highestRow_ = std::max<int>(highestRow_, cell.Row);
-            return cell;
-        };
+        const auto header = [this] { return records_.Read<CellHeader>(); };
         switch (id) {
-            case Record::Row: return ReadRow();
             case Record::Header:
             case Record::Footer: return ReadHeaderOrFooter();
             case Record::Label: return ReadLabel(header());
@@ -246,19 +243,13 @@ private:
         }
     }
 
-    /// The rows of a block come before its cells, and each row is given once. A row behind the cells already
-    /// read, or given again, was copied in by damage, or a cell before it was read out of step.
-    void ReadRow() {
-        const auto row = records_.Read<uint16_t>();
-        if (row < highestRow_ || rowsGiven_[row]) RaiseDamagedWorkbook();
-        rowsGiven_[row] = true;
-    }
-
     /// A text that fills its record, if any. It is the one place among the settings of a sheet where bytes
     /// read out of step could take a long size, since the kinds of these two are numbers that styles often
     /// have.
     void ReadHeaderOrFooter() {
-        if (records_.AtEnd()) return;
+        constexpr std::size_t kEmptySize = sizeof(uint16_t) + sizeof(uint8_t);
+        // Some writers give an empty one no width.
+        if (records_.Remaining() < kEmptySize) return;
         const std::size_t length = records_.Read<uint16_t>();
         const std::size_t width = records_.Read<uint8_t>() & biff::kWideCharacters ? sizeof(wchar_t) : 1;
         if (records_.Remaining() != length * width) RaiseDamagedWorkbook();
@@ -321,8 +312,6 @@ private:
     /// Where each sheet begins, as the globals say.
     std::vector<std::size_t> substreams_;
     std::optional<CellHeader> awaitingText_;
-    int highestRow_ = 0;
-    std::vector<bool> rowsGiven_ = std::vector<bool>(std::size_t{1} << 16);
 };
 
 }  // namespace

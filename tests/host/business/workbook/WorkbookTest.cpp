@@ -88,8 +88,11 @@ TEST_P(Workbook, ReadsATimeAsATimeAndADateAsADate) {
 
 /// LibreOffice writes a boolean one byte longer than Excel does. A long formula result goes on in
 /// continuations, which Gnumeric splits anywhere, in the middle of a character too, and LibreOffice with the
-/// width in each.
+/// width in each. Perl's WriteExcel gives a row's height where it is set, after the cells, and again each
+/// time.
 TEST(OtherWritersWorkbook, IsReadWhole) {
+    EXPECT_THAT(Describe(ReadWorkbook(ScratchFile("perl_rows.xls"))),
+                ElementsAre(L"1|0=r0", L"2|0=r1", L"3|0=r2", L"4|0=r3", L"5|0=r4", L"6|0=r5"));
     EXPECT_THAT(
         Describe(ReadWorkbook(ScratchFile("libreoffice_types.xls"))),
         ElementsAre(
@@ -191,7 +194,6 @@ public:
         throw std::out_of_range{"no such record"};
     }
 
-    biff::Record Kind(std::size_t record) const { return Get<biff::Record>(records_[record]); }
     void SetKind(std::size_t record, biff::Record kind) { Set(records_[record], kind); }
     /// Zeros the records from `record` up to `next`.
     void Zero(std::size_t record, std::size_t next) {
@@ -203,12 +205,6 @@ public:
         if (!std::ranges::binary_search(records_, records_[to] + size))
             throw std::invalid_argument{"out of step"};
         stream_.replace(records_[to], size, stream_, records_[from], size);
-    }
-    /// The first record from `record` on over which `count` records from `from` can be copied in step.
-    std::size_t InStep(std::size_t from, std::size_t count, std::size_t record) const {
-        const std::size_t size = records_[from + count] - records_[from];
-        while (!std::ranges::binary_search(records_, records_[record] + size)) ++record;
-        return record;
     }
     void SetSize(std::size_t record, std::uint16_t size) { Set(records_[record] + 2, size); }
     /// Makes `record` take in the records after it, up to `next`.
@@ -312,24 +308,6 @@ TEST(DamagedXls, IsRefusedWhereItsRecordsShowIt) {
              const std::size_t cell = file.Find(Record::LabelSst, 500);
              file.SetKind(cell, Record::ExternSheet);
              file.Swallow(cell, cell + 100);
-         }},
-        {"rows of a later block over whole cells", libreOffice,
-         [](RecordDamage& file) {
-             const std::size_t rows = file.Find(Record::Row, 1600);
-             file.CopyOver(rows, file.InStep(rows, 16, file.Find(Record::LabelSst, 1000)), 16);
-         }},
-        {"a cell moved far down, before the rows of the next block", libreOffice,
-         [](RecordDamage& file) {
-             constexpr std::uint16_t kFarRow = 60000;
-             const std::size_t rows = file.Find(Record::Row, 1600);
-             std::size_t cell = rows;
-             while (file.Kind(cell) != Record::LabelSst) --cell;
-             file.SetField(cell, 0, kFarRow);
-         }},
-        {"rows of an earlier block over whole cells", libreOffice,
-         [](RecordDamage& file) {
-             const std::size_t rows = file.Find(Record::Row, 0);
-             file.CopyOver(rows, file.InStep(rows, 16, file.Find(Record::LabelSst, 1000)), 16);
          }},
         {"zeros over whole cells", ours,
          [](RecordDamage& file) {

@@ -145,8 +145,9 @@ write_xls("sweep.xls", SWEEP)
 # - gnumeric_results.xls and libreoffice_results.xls from an .xlsx file of formulas such as REPT("中",5000) beside
 #   their texts, and a text of 16,437 characters, by Gnumeric 1.12.55's
 #   "ssconvert --export-type=Gnumeric_Excel:excel_biff8" and by "soffice --headless --convert-to xls".
-for name in "libreoffice.xls", "libreoffice_types.xls", "gnumeric_results.xls", "libreoffice_results.xls":
-    with gzip.open(os.path.join(FIXTURES, name + ".gz")) as packed, open(name, "wb") as unpacked:
+# - perl_rows.xls by Spreadsheet::WriteExcel 2.40: six texts, then the heights of two rows, one of them twice.
+for stem in "libreoffice", "libreoffice_types", "gnumeric_results", "libreoffice_results", "perl_rows":
+    with gzip.open(os.path.join(FIXTURES, f"{stem}.xls.gz")) as packed, open(f"{stem}.xls", "wb") as unpacked:
         unpacked.write(packed.read())
 
 # The first string has a formatting run and a phonetic reading, and turns wide in its continuation. Four zero
