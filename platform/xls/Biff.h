@@ -11,6 +11,8 @@ inline constexpr std::wstring_view kStreamName = L"Workbook";
 inline constexpr std::uint16_t kVersion = 0x0600;
 /// What is longer goes on in `Continue` records.
 inline constexpr std::size_t kMaxRecordSize = 8224;
+/// A record begins with its kind and its size, 16 bits each.
+inline constexpr std::size_t kRecordHeaderSize = 4;
 
 enum class Record : std::uint16_t {
     Formula = 0x0006,

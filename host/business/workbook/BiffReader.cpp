@@ -68,10 +68,9 @@ bool TBiffReader::IsContinued() const {
 }
 
 std::size_t TBiffReader::ContinuedSize() const {
-    constexpr std::size_t kHeaderSize = 4;
     std::size_t size = 0;
     for (TByteReader rest{stream_};
-         rest.Remaining() >= kHeaderSize && rest.Read<Record>() == Record::Continue;)
+         rest.Remaining() >= biff::kRecordHeaderSize && rest.Read<Record>() == Record::Continue;)
         size += rest.Take(rest.Read<std::uint16_t>()).size();
     return size;
 }

@@ -65,14 +65,14 @@ bool IsDefined(uint16_t kind) {
     return kind < kIsDefined.size() && kIsDefined[kind];
 }
 
-constexpr std::size_t kHeaderSize = 4;
 /// The kind that a run of zeros reads as.
 constexpr Record kNoRecord{0};
 
 /// A text may be longer than its characters, but what is past them may not read as a record: damage that made
 /// the record longer would have hidden the records that it took in.
 void ExpectNothingHidden(std::string_view rest) {
-    if (rest.size() >= kHeaderSize && IsDefined(TByteReader{rest}.Read<uint16_t>())) RaiseDamagedWorkbook();
+    if (rest.size() >= biff::kRecordHeaderSize && IsDefined(TByteReader{rest}.Read<uint16_t>()))
+        RaiseDamagedWorkbook();
 }
 
 /// The kinds that BIFF8 gives one size, with the size of their fields: cells, and settings that every writer
@@ -144,7 +144,7 @@ private:
         // record may have taken in the records after it, as one that damage made longer mostly has.
         if (const int size = kFieldsSizes[static_cast<uint16_t>(id)]; size != kNoFixedSize) {
             const auto least = static_cast<std::size_t>(size);
-            if (records_.Remaining() < least || records_.Remaining() >= least + kHeaderSize)
+            if (records_.Remaining() < least || records_.Remaining() >= least + biff::kRecordHeaderSize)
                 RaiseDamagedWorkbook();
         }
         if (IsLater(id) && TByteReader{records_.Rest()}.Read<Record>() != id) RaiseDamagedWorkbook();

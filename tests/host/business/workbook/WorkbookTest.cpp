@@ -221,7 +221,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kHeaderSize = 4;
+    static constexpr std::size_t kHeaderSize = biff::kRecordHeaderSize;
 
     std::size_t DistanceTo(std::size_t record, std::size_t next) const {
         return records_[next] - records_[record] - kHeaderSize;
@@ -241,6 +241,15 @@ private:
     std::vector<std::size_t> records_;
 };
 
+/// A cell's header read out of step as a record of `kind`, whose size takes in the hundred records after it.
+std::function<void(RecordDamage&)> ReadOutOfStepAs(biff::Record kind) {
+    return [kind](RecordDamage& file) {
+        const std::size_t cell = file.Find(biff::Record::LabelSst, 500);
+        file.SetKind(cell, kind);
+        file.Swallow(cell, cell + 100);
+    };
+}
+
 /// Damage that would leave a sheet to read, with cells or rows missing, or another sheet in its place.
 TEST(DamagedXls, IsRefusedWhereItsRecordsShowIt) {
     using biff::Record;
@@ -253,6 +262,8 @@ TEST(DamagedXls, IsRefusedWhereItsRecordsShowIt) {
     for (const std::string* file : {&ours, &libreOffice, &rare})
         ASSERT_EQ(Describe(ParseWorkbook(RecordDamage{*file}.File())), Describe(ParseWorkbook(*file)));
 
+    // Kinds that a cell's bytes may read as: one of an older version, a setting, one added after Excel 97.
+    constexpr Record kExternCount{0x0016}, kPrecision{0x000E}, kHyperlinkTip{0x0800};
     struct Case {
         const char* Damage;
         const std::string& File;
@@ -270,25 +281,9 @@ TEST(DamagedXls, IsRefusedWhereItsRecordsShowIt) {
              file.Swallow(columns, file.Beyond(columns, biff::kMaxRecordSize));
          }},
         {"a record of a kind that BIFF8 does not define, over whole cells", ours,
-         [](RecordDamage& file) {
-             constexpr Record kExternCount{0x0016};
-             const std::size_t cell = file.Find(Record::LabelSst, 500);
-             file.SetKind(cell, kExternCount);
-             file.Swallow(cell, cell + 100);
-         }},
-        {"a setting read out of step, over whole cells", ours,
-         [](RecordDamage& file) {
-             constexpr Record kPrecision{0x000E};
-             const std::size_t cell = file.Find(Record::LabelSst, 500);
-             file.SetKind(cell, kPrecision);
-             file.Swallow(cell, cell + 100);
-         }},
-        {"a footer read out of step, over whole cells", ours,
-         [](RecordDamage& file) {
-             const std::size_t cell = file.Find(Record::LabelSst, 500);
-             file.SetKind(cell, Record::Footer);
-             file.Swallow(cell, cell + 100);
-         }},
+         ReadOutOfStepAs(kExternCount)},
+        {"a setting read out of step, over whole cells", ours, ReadOutOfStepAs(kPrecision)},
+        {"a footer read out of step, over whole cells", ours, ReadOutOfStepAs(Record::Footer)},
         {"a cell made longer, over bytes that read as no record", libreOffice,
          [](RecordDamage& file) {
              constexpr Record kNoKind{0x690E};
@@ -297,18 +292,9 @@ TEST(DamagedXls, IsRefusedWhereItsRecordsShowIt) {
              file.SetKind(cell + 1, kNoKind);
          }},
         {"a record of a kind added after Excel 97 read out of step, over whole cells", ours,
-         [](RecordDamage& file) {
-             constexpr Record kHyperlinkTip{0x0800};
-             const std::size_t cell = file.Find(Record::LabelSst, 500);
-             file.SetKind(cell, kHyperlinkTip);
-             file.Swallow(cell, cell + 100);
-         }},
+         ReadOutOfStepAs(kHyperlinkTip)},
         {"references to sheets read out of step, over whole cells", ours,
-         [](RecordDamage& file) {
-             const std::size_t cell = file.Find(Record::LabelSst, 500);
-             file.SetKind(cell, Record::ExternSheet);
-             file.Swallow(cell, cell + 100);
-         }},
+         ReadOutOfStepAs(Record::ExternSheet)},
         {"zeros over whole cells", ours,
          [](RecordDamage& file) {
              const std::size_t cell = file.Find(Record::LabelSst, 500);
